@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "nowplaying/standin_desktop.h"
+#include "nowplaying/desktop_standin.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "host/standin_log.h"
+#include "host/furn2_standin_log.h"
 #include "module/hooks.h"
 #include "module/module_state.h"
 #include "tools/desk/desk.h"

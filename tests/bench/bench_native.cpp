@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "common/text.h"
-#include "host/standin_host.h"
+#include "host/furn2_standin.h"
 #include "module/hooks.h"
 #include "module/module_state.h"
 #include "nowplaying/probe.h"

@@ -9,9 +9,9 @@
 
 #include <unistd.h>
 
-#include "host/standin_log.h"
+#include "host/furn2_standin_log.h"
 #include "module/hooks.h"
-#include "nowplaying/standin_desktop.h"
+#include "nowplaying/desktop_standin.h"
 
 namespace {
 std::string folder;

@@ -1,6 +1,6 @@
 #include "tools/desk/desk.h"
 
-#include "nowplaying/standin_desktop.h"
+#include "nowplaying/desktop_standin.h"
 
 desk_window desk_open(const std::string& window_class, const std::string& caption)
 {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "host/standin_log.h"
+#include "host/furn2_standin_log.h"
 #include "settings/ini.h"
 #include "tools/desk/desk.h"
 #include "tools/hostsim/module_hooks.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/standin_host.h"
+#include "host/furn2_standin.h"
 
 // Bytes shown so that a line stays one printable line: backslash, control
 // bytes and bytes of 0x80 and above are escaped.

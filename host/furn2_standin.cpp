@@ -1,4 +1,4 @@
-#include "host/standin_host.h"
+#include "host/furn2_standin.h"
 
 #include <deque>
 #include <string>
