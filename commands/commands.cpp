@@ -17,7 +17,7 @@ void toggle_auto_enable()
 void announce_title()
 {
     refresh_now_playing();
-    const struct settings& s = module_state.settings;
+    const settings_record& s = module_state.settings;
     const text line = module_state.current_title.empty()
                           ? s.say_none
                           : fill_title(s.say, printable_title(module_state.current_title));
@@ -26,46 +26,42 @@ void announce_title()
 
 void reload()
 {
-    reload_messages();
+    reload_texts(module_state.ini_path, module_state.settings);
     f2_speak("[VLC] Messages reloaded.");
     refresh_now_playing();
 }
 
 struct command {
     const char* word;
-    void (*action)();
+    command_action action;
 };
 
-// Compared in this order against the upper-cased first word.
+// Compared in this order against the first word, upper-cased.
 const command command_table[] = {
     {"VLC-AUTOENABLE", toggle_auto_enable},
     {"VLC", announce_title},
     {"VLC-RELOAD", reload},
 };
 
-// Upper case for the ASCII letters a to z only.
-text upper_ascii(const char* word)
+// Whether word, upper-cased for the ASCII letters a to z only, is name.
+bool is_word(const char* word, const char* name)
 {
-    text out = word;
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
+    for (; *word && *name; ++word, ++name) {
+        const char c = *word >= 'a' && *word <= 'z' ? static_cast<char>(*word - 'a' + 'A') : *word;
+        if (c != *name)
+            return false;
+    }
+    return *word == '\0' && *name == '\0';
 }
 
 }  // namespace
 
-void run_command(std::int32_t argc, char** argv, std::int32_t& result)
+command_action find_command(std::int32_t argc, char** argv)
 {
-    result = 0;
     if (argc <= 0 || argv == nullptr || argv[0] == nullptr)
-        return;
-    const text word = upper_ascii(argv[0]);
-    for (const command& c : command_table) {
-        if (word == c.word) {
-            result = -1;
-            c.action();
-            return;
-        }
-    }
+        return nullptr;
+    for (const command& c : command_table)
+        if (is_word(argv[0], c.word))
+            return c.action;
+    return nullptr;
 }

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-// on_command: argv[0] is the command word without its "@". result becomes
-// -1 as soon as the word is one of the module's, before any of its work,
-// so the host learns the command was handled even if that work fails.
-void run_command(std::int32_t argc, char** argv, std::int32_t& result);
+using command_action = void (*)();
+
+// The action for on_command's word list (argv[0] is the command word
+// without its "@"; further words are ignored), or null when the word is
+// not one of the module's. Finding it allocates nothing and never fails.
+command_action find_command(std::int32_t argc, char** argv);

@@ -4,12 +4,30 @@
 
 #include "host/furn2.h"
 #include "module/module_state.h"
+#include "module/version.h"
 #include "nowplaying/publisher.h"
 #include "settings/settings.h"
 
-struct module_state module_state;
+state_record module_state;
 
 void reset_module_state() { module_state = {}; }
+
+namespace {
+
+enum module_code : std::uint32_t {
+    MODULE_LOAD = 0,
+    MODULE_UNLOAD = 1,
+    MODULE_ENABLE = 2,
+    MODULE_DISABLE = 3,
+    MODULE_ABOUT = 4,
+};
+
+// The settings file in the host's document folder for this module.
+text settings_path(std::int32_t module_id)
+{
+    const char* folder = f2_moddocroot(module_id);
+    return text(folder ? folder : "") + "\\" + settings_file_name;
+}
 
 void module_load(const void* data)
 {
@@ -21,22 +39,17 @@ void module_load(const void* data)
     module_state.module_id = id;
     module_state.tick_total = 0;
     module_state.tag_id = 0;
-    load_settings();
-    f2_modenable(module_state.module_id,
-                 module_state.settings.auto_enable ? flag_true : flag_false);
+    module_state.ini_path = settings_path(id);
+    module_state.settings = load_settings(module_state.ini_path);
+    f2_modenable(id, module_state.settings.auto_enable ? flag_true : flag_false);
 }
 
 void module_unload()
 {
-    // The tag is removed even when the settings cannot be written, so no
-    // tag outlives the module; the write failure still ends the hook.
-    try {
-        save_settings();
-    } catch (...) {
-        unregister_tag();
-        throw;
-    }
+    // The tag goes first, so that no tag outlives the module even when the
+    // settings cannot be written; the host sees the same calls either way.
     unregister_tag();
+    save_settings(module_state.ini_path, module_state.settings);
 }
 
 void module_enable()
@@ -54,11 +67,13 @@ void module_disable()
 
 void show_about()
 {
-    f2_speak("Tunecrier V1.0.3");
+    f2_speak("Tunecrier V" TUNECRIER_VERSION);
     f2_speak("Tunecrier: now playing from VLC, written by the Tunecrier team.");
     f2_speak("[VLC] <a href=\"https://tunecrier.invalid/support\">Support Website</a>");
     f2_speak("Commands: @VLC-AutoEnable, @VLC-Reload, @vlc");
 }
+
+}  // namespace
 
 void dispatch_module(std::int32_t code, const void* data)
 {

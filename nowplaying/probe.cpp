@@ -9,7 +9,7 @@ constexpr std::string_view title_suffix = " - VLC media player";
 
 struct search {
     const text* win_class;
-    datastruct* found;
+    player_window* found;
 };
 
 bool visit(window_handle window, void* context)
@@ -22,16 +22,16 @@ bool visit(window_handle window, void* context)
     text caption = window_caption(window);
     if (caption.find(player_marker) == text::npos)
         return true;
-    s->found->hwnd = window;
-    s->found->title = std::move(caption);
+    s->found->window = window;
+    s->found->caption = std::move(caption);
     return false;
 }
 
 }  // namespace
 
-datastruct find_player_window(const text& win_class)
+player_window find_player_window(const text& win_class)
 {
-    datastruct found;
+    player_window found;
     search s{&win_class, &found};
     enumerate_windows(visit, &s);
     return found;

@@ -9,15 +9,15 @@
 
 void refresh_now_playing()
 {
-    const struct settings& s = module_state.settings;
+    const settings_record& s = module_state.settings;
     text shown = s.desc_none;
     if (module_state.tag_id == 0)
         module_state.tag_id = f2_desctag_reg();  // 0: none; the next refresh asks again
     module_state.current_title.clear();
 
-    const datastruct found = find_player_window(s.win_class);
-    if (found.hwnd != 0) {
-        if (std::optional<text> title = extract_title(found.title)) {
+    const player_window found = find_player_window(s.win_class);
+    if (found.window != 0) {
+        if (std::optional<text> title = extract_title(found.caption)) {
             module_state.current_title = *title;
             if (!title->empty())
                 shown = fill_title(s.desc_tag, printable_title(*title));

@@ -5,9 +5,9 @@
 
 text ini_read(const text& path, const char* section, const char* key, const text& def)
 {
-    char buffer[ini_value_limit + 1];
-    const DWORD n = GetPrivateProfileStringA(section, key, def.c_str(), buffer,
-                                             sizeof buffer, path.c_str());
+    char buffer[ini_value_limit + 1];  // the value and its terminator
+    const DWORD n = GetPrivateProfileStringA(section, key, def.c_str(), buffer, sizeof buffer,
+                                             path.c_str());
     return text(buffer, n);
 }
 

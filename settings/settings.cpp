@@ -3,63 +3,63 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "host/furn2.h"
-#include "module/module_state.h"
 #include "settings/ini.h"
 
 const char* const settings_file_name = "ROVIriv.ini";
-const char* const settings_section = "Main";
 
 namespace {
 
-// The settings file's keys with their defaults, in the order they are read
-// and written. AA is first and is the only one that is not a text.
+const char* const section = "Main";
+
+// The file's keys with their defaults, in the order they are read and
+// written. AA comes first and is the only one that is not a text.
 struct setting_key {
     const char* key;
     const char* def;
-    text settings::*field;  // null for AA
+    text settings_record::*field;  // null for AA
 };
 
 const setting_key keys[] = {
     {"AA", "0", nullptr},
-    {"DescTag", "[#SM{title}#SM]", &settings::desc_tag},
-    {"Say", ":is now playing <i>{title}</i>#SM", &settings::say},
-    {"DescNone", "[Nothing playing]", &settings::desc_none},
-    {"SayNone", ":is currently playing nothing.", &settings::say_none},
-    {"WinClass", "QWidget", &settings::win_class},
+    {"DescTag", "[#SM{title}#SM]", &settings_record::desc_tag},
+    {"Say", ":is now playing <i>{title}</i>#SM", &settings_record::say},
+    {"DescNone", "[Nothing playing]", &settings_record::desc_none},
+    {"SayNone", ":is currently playing nothing.", &settings_record::say_none},
+    {"WinClass", "QWidget", &settings_record::win_class},
 };
 
-void read_keys(bool with_auto_enable)
+void read_key(const text& path, const setting_key& k, settings_record& settings)
 {
-    struct settings& s = module_state.settings;
-    for (const setting_key& k : keys) {
-        if (k.field) {
-            s.*k.field = ini_read(module_state.ini_path, settings_section, k.key, k.def);
-        } else if (with_auto_enable) {
-            s.auto_enable = parse_auto_enable(
-                ini_read(module_state.ini_path, settings_section, k.key, ""));
-        }
-    }
+    const text value = ini_read(path, section, k.key, k.def);
+    if (k.field)
+        settings.*k.field = value;
+    else
+        settings.auto_enable = parse_auto_enable(value);
 }
 
 }  // namespace
 
-void load_settings()
+settings_record load_settings(const text& path)
 {
-    const char* folder = f2_moddocroot(module_state.module_id);
-    module_state.ini_path = text(folder ? folder : "") + "\\" + settings_file_name;
-    read_keys(true);
+    settings_record settings;
+    for (const setting_key& k : keys)
+        read_key(path, k, settings);
+    return settings;
 }
 
-void reload_messages() { read_keys(false); }
-
-void save_settings()
+void reload_texts(const text& path, settings_record& settings)
 {
-    const struct settings& s = module_state.settings;
+    for (const setting_key& k : keys)
+        if (k.field)
+            read_key(path, k, settings);
+}
+
+void save_settings(const text& path, const settings_record& settings)
+{
     for (const setting_key& k : keys) {
-        const text value = k.field ? s.*k.field : text(s.auto_enable ? "1" : "0");
-        if (!ini_write(module_state.ini_path, settings_section, k.key, value))
-            throw std::runtime_error("Unable to write to " + module_state.ini_path);
+        const text value = k.field ? settings.*k.field : text(settings.auto_enable ? "1" : "0");
+        if (!ini_write(path, section, k.key, value))
+            throw std::runtime_error("Unable to write to " + path);
     }
 }
 

@@ -1,10 +1,10 @@
-// The six persisted settings and the settings file ROVIriv.ini, section
-// "Main", in the module's document folder.
+// The six persisted settings and their file: section "Main" of an INI file
+// whose path the caller gives.
 #pragma once
 
 #include "common/text.h"
 
-struct settings {
+struct settings_record {
     bool auto_enable = false;  // AA: ask the host to enable the module at load
     text desc_tag;             // DescTag: tag text while a title plays
     text say;                  // Say: @vlc line while a title plays
@@ -14,17 +14,16 @@ struct settings {
 };
 
 extern const char* const settings_file_name;  // "ROVIriv.ini"
-extern const char* const settings_section;    // "Main"
 
-// Builds module_state.ini_path from the host's document folder and reads
-// all six keys, each with its default.
-void load_settings();
-// Reads the five text keys again; AA keeps its value in memory.
-void reload_messages();
-// Writes all six keys, one at a time, in the table's order. A key that
-// cannot be written throws std::runtime_error("Unable to write to <path>")
-// and the keys after it are not written.
-void save_settings();
+// All six keys, each with its default where the file, the section or the
+// key is absent. Never fails.
+settings_record load_settings(const text& path);
+// The five text keys again; auto_enable keeps its value.
+void reload_texts(const text& path, settings_record& settings);
+// Writes all six keys, one at a time, in the order they are read. A key
+// that cannot be written throws std::runtime_error("Unable to write to
+// <path>"), and the keys after it are not written.
+void save_settings(const text& path, const settings_record& settings);
 
 // AA as a 32-bit integer: leading blanks, one optional sign, then decimal
 // digits or hexadecimal ones after "$", "0x", "0X", "x" or "X". Any non-zero

@@ -2,7 +2,6 @@
 // answering MODULE_ABOUT, and a good settings file keeping all it held.
 #include <functional>
 
-#include "settings/ini.h"
 #include "tests/module_fixture.h"
 
 namespace {
@@ -163,13 +162,9 @@ TEST_P(hostile, module_survives_and_keeps_the_good_settings)
         load();
         unload();
     }
-    const std::string path = docroot + "\\ROVIriv.ini";
-    EXPECT_EQ(ini_read(path, "Main", "AA", "-"), "1");
-    EXPECT_EQ(ini_read(path, "Main", "DescTag", "-"), "Good {title}");
-    EXPECT_EQ(ini_read(path, "Main", "Say", "-"), ":good {title}");
-    EXPECT_EQ(ini_read(path, "Main", "DescNone", "-"), "good none");
-    EXPECT_EQ(ini_read(path, "Main", "SayNone", "-"), ":good nothing");
-    EXPECT_EQ(ini_read(path, "Main", "WinClass", "-"), "QWidget");
+    EXPECT_EQ(stored_settings(), (lines{"AA=1", "DescTag=Good {title}", "Say=:good {title}",
+                                        "DescNone=good none", "SayNone=:good nothing",
+                                        "WinClass=QWidget"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(rows, hostile, ::testing::ValuesIn(hostile_rows()),

@@ -15,6 +15,7 @@
 #include "host/furn2_standin_log.h"
 #include "module/hooks.h"
 #include "module/module_state.h"
+#include "settings/ini.h"
 #include "tools/desk/desk.h"
 
 using lines = std::vector<std::string>;
@@ -83,6 +84,8 @@ struct module_fixture : ::testing::Test {
     }
 
     std::filesystem::path ini_file() const { return folder / "ROVIriv.ini"; }
+    // The settings file as the module names it.
+    std::string settings_path() const { return docroot + "\\ROVIriv.ini"; }
     void write_ini(const std::string& content) const
     {
         std::ofstream(ini_file(), std::ios::binary) << content;
@@ -99,4 +102,24 @@ struct module_fixture : ::testing::Test {
         }
         return out;
     }
+
+    // The six settings keys as the file holds them, each read on its own
+    // through the INI layer: "KEY=value", or "KEY absent".
+    lines stored_settings() const
+    {
+        lines out;
+        for (const char* key : {"AA", "DescTag", "Say", "DescNone", "SayNone", "WinClass"}) {
+            const std::string v = ini_read(settings_path(), "Main", key, "\x01");
+            out.push_back(std::string(key) + (v == "\x01" ? " absent" : "=" + v));
+        }
+        return out;
+    }
 };
+
+// A settings record in the same form as module_fixture::stored_settings.
+inline lines setting_lines(const settings_record& s)
+{
+    return {std::string("AA=") + (s.auto_enable ? "1" : "0"), "DescTag=" + s.desc_tag,
+            "Say=" + s.say, "DescNone=" + s.desc_none, "SayNone=" + s.say_none,
+            "WinClass=" + s.win_class};
+}

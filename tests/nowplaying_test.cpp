@@ -54,12 +54,12 @@ TEST_P(caption, is_found_cut_and_shown)
     const desk_window w = desk_open("QWidget", r.caption);
     ASSERT_NE(w, 0u);
 
-    const datastruct found = find_player_window("QWidget");
-    EXPECT_EQ(found.hwnd != 0, r.found);
+    const player_window found = find_player_window("QWidget");
+    EXPECT_EQ(found.window != 0, r.found);
     if (r.found) {
-        EXPECT_EQ(found.hwnd, w);
-        EXPECT_EQ(found.title, r.caption.substr(0, 254));
-        const std::optional<text> title = extract_title(found.title);
+        EXPECT_EQ(found.window, w);
+        EXPECT_EQ(found.caption, r.caption.substr(0, 254));
+        const std::optional<text> title = extract_title(found.caption);
         EXPECT_EQ(title.has_value(), r.matches);
         if (title) {
             EXPECT_EQ(*title, r.title);
@@ -96,18 +96,18 @@ TEST_F(probe, extract_title_on_captions_no_window_can_hold)
 TEST_F(probe, class_must_match_exactly)
 {
     desk_open("qwidget", "Song" + suffix);
-    EXPECT_EQ(find_player_window("QWidget").hwnd, 0u);
+    EXPECT_EQ(find_player_window("QWidget").window, 0u);
     desk_close_all();
     const desk_window w = desk_open("Qt5QWindowIcon", "Song" + suffix);
-    EXPECT_EQ(find_player_window("Qt5QWindowIcon").hwnd, w);
-    EXPECT_EQ(find_player_window("QWidget").hwnd, 0u);
+    EXPECT_EQ(find_player_window("Qt5QWindowIcon").window, w);
+    EXPECT_EQ(find_player_window("QWidget").window, 0u);
 }
 
 TEST_F(probe, an_idle_player_ahead_ends_the_search)
 {
     desk_open("QWidget", "Playing" + suffix);
     const desk_window idle = desk_open("QWidget", "VLC media player");  // now on top
-    EXPECT_EQ(find_player_window("QWidget").hwnd, idle);
+    EXPECT_EQ(find_player_window("QWidget").window, idle);
     load();
     enable();
     EXPECT_EQ(module_state.current_title, "");
@@ -127,7 +127,7 @@ TEST_F(probe, only_windows_of_the_players_class_are_asked_for_their_caption)
         before.push_back(desk_caption_requests(w));
     const std::size_t player_before = desk_caption_requests(player);
 
-    EXPECT_EQ(find_player_window("QWidget").hwnd, player);
+    EXPECT_EQ(find_player_window("QWidget").window, player);
     EXPECT_EQ(desk_caption_requests(player), player_before + 1);
     for (std::size_t i = 0; i < others.size(); ++i)
         EXPECT_EQ(desk_caption_requests(others[i]), before[i]) << "decoy " << i;

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct read_row {
     const char* name;
     const char* file;  // null: no file
-    text settings::*field;
+    text settings_record::*field;
     const char* expected;
 };
 
@@ -56,23 +56,23 @@ TEST_F(settings_file, reads_each_case_as_the_profile_functions_do)
     const std::string long_value(3000, 'v');
     const std::string long_file = "[Main]\r\nSay=" + long_value + "\r\n";
     const read_row rows[] = {
-        {"no file: DescTag default", nullptr, &settings::desc_tag, "[#SM{title}#SM]"},
-        {"no file: Say default", nullptr, &settings::say, ":is now playing <i>{title}</i>#SM"},
-        {"no file: DescNone default", nullptr, &settings::desc_none, "[Nothing playing]"},
-        {"no file: SayNone default", nullptr, &settings::say_none, ":is currently playing nothing."},
-        {"no file: WinClass default", nullptr, &settings::win_class, "QWidget"},
-        {"empty value is empty, not the default", "[Main]\r\nDescNone=\r\n", &settings::desc_none, ""},
-        {"other section only", "[Other]\r\nDescTag=x\r\n", &settings::desc_tag, "[#SM{title}#SM]"},
-        {"names without regard to case", "[mAIN]\r\nwinclass=Qt5QWindowIcon\r\n", &settings::win_class, "Qt5QWindowIcon"},
-        {"blanks around names and values", "  [ Main ]  \r\n  Say  =  hello there  \r\n", &settings::say, "hello there"},
-        {"double quotes dropped", "[Main]\r\nDescTag=\" x \"\r\n", &settings::desc_tag, " x "},
-        {"single quotes dropped", "[Main]\r\nDescTag='y'\r\n", &settings::desc_tag, "y"},
-        {"unmatched quotes kept", "[Main]\r\nDescTag=\"y'\r\n", &settings::desc_tag, "\"y'"},
-        {"lone quote kept", "[Main]\r\nDescTag=\"\r\n", &settings::desc_tag, "\""},
-        {"line feeds alone", "[Main]\nSayNone=lf\n", &settings::say_none, "lf"},
-        {"first section of that name", "[Main]\r\nSay=one\r\n[Main]\r\nSay=two\r\nDescTag=t\r\n", &settings::desc_tag, "[#SM{title}#SM]"},
-        {"header without its bracket", "[Main\r\nSay=x\r\n", &settings::say, ":is now playing <i>{title}</i>#SM"},
-        {"comment is no key", "[Main]\r\n;Say=x\r\n", &settings::say, ":is now playing <i>{title}</i>#SM"},
+        {"no file: DescTag default", nullptr, &settings_record::desc_tag, "[#SM{title}#SM]"},
+        {"no file: Say default", nullptr, &settings_record::say, ":is now playing <i>{title}</i>#SM"},
+        {"no file: DescNone default", nullptr, &settings_record::desc_none, "[Nothing playing]"},
+        {"no file: SayNone default", nullptr, &settings_record::say_none, ":is currently playing nothing."},
+        {"no file: WinClass default", nullptr, &settings_record::win_class, "QWidget"},
+        {"empty value is empty, not the default", "[Main]\r\nDescNone=\r\n", &settings_record::desc_none, ""},
+        {"other section only", "[Other]\r\nDescTag=x\r\n", &settings_record::desc_tag, "[#SM{title}#SM]"},
+        {"names without regard to case", "[mAIN]\r\nwinclass=Qt5QWindowIcon\r\n", &settings_record::win_class, "Qt5QWindowIcon"},
+        {"blanks around names and values", "  [ Main ]  \r\n  Say  =  hello there  \r\n", &settings_record::say, "hello there"},
+        {"double quotes dropped", "[Main]\r\nDescTag=\" x \"\r\n", &settings_record::desc_tag, " x "},
+        {"single quotes dropped", "[Main]\r\nDescTag='y'\r\n", &settings_record::desc_tag, "y"},
+        {"unmatched quotes kept", "[Main]\r\nDescTag=\"y'\r\n", &settings_record::desc_tag, "\"y'"},
+        {"lone quote kept", "[Main]\r\nDescTag=\"\r\n", &settings_record::desc_tag, "\""},
+        {"line feeds alone", "[Main]\nSayNone=lf\n", &settings_record::say_none, "lf"},
+        {"first section of that name", "[Main]\r\nSay=one\r\n[Main]\r\nSay=two\r\nDescTag=t\r\n", &settings_record::desc_tag, "[#SM{title}#SM]"},
+        {"header without its bracket", "[Main\r\nSay=x\r\n", &settings_record::say, ":is now playing <i>{title}</i>#SM"},
+        {"comment is no key", "[Main]\r\n;Say=x\r\n", &settings_record::say, ":is now playing <i>{title}</i>#SM"},
     };
     for (const read_row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -132,25 +132,22 @@ TEST_F(settings_file, unload_writes_all_six_keys_in_order)
 TEST_F(settings_file, six_values_survive_a_save_and_a_load)
 {
     load_quietly();
-    struct settings& s = module_state.settings;
+    settings_record& s = module_state.settings;
     s.auto_enable = true;
     s.desc_tag = "<{title}> {title}";
     s.say = ":plays 'x' \"{title}\" now";
     s.desc_none = "";
     s.say_none = std::string(2047, 'n');
     s.win_class = "Qt5QWindowIcon";
-    const struct settings saved = s;
+    const lines saved = setting_lines(s);
     unload();
     reset_module_state();
     load();
     EXPECT_EQ(take_calls().back(), "modenable module 7: -1");
-    EXPECT_EQ(s.auto_enable, saved.auto_enable);
-    EXPECT_EQ(s.desc_tag, saved.desc_tag);
-    EXPECT_EQ(s.say, saved.say);
-    EXPECT_EQ(s.desc_none, saved.desc_none);
-    EXPECT_EQ(s.say_none, saved.say_none);
-    EXPECT_EQ(s.win_class, saved.win_class);
-    EXPECT_NE(std::find(ini_lines().begin(), ini_lines().end(), "DescNone="), ini_lines().end());
+    EXPECT_EQ(setting_lines(s), saved);
+    const lines file = ini_lines();
+    EXPECT_NE(std::find(file.begin(), file.end(), "DescNone="), file.end())
+        << "an empty text keeps its key";
 }
 
 TEST_F(settings_file, a_save_keeps_other_sections_keys_and_comments)
@@ -166,7 +163,7 @@ TEST_F(settings_file, a_save_keeps_other_sections_keys_and_comments)
     };
     EXPECT_TRUE(has("; written by hand"));
     EXPECT_TRUE(has("; about the module"));
-    const std::string path = docroot + "\\ROVIriv.ini";
+    const std::string path = settings_path();
     EXPECT_EQ(ini_read(path, "Before", "keep", "-"), "1");
     EXPECT_EQ(ini_read(path, "Main", "Extra", "-"), "stay");
     EXPECT_EQ(ini_read(path, "After", "also", "-"), "2");
@@ -213,14 +210,10 @@ TEST_F(settings_file, reload_takes_edited_texts_but_not_auto_enable)
     unload();
     write_ini("[Main]\r\nAA=1\r\nDescTag=T {title}\r\nSay=S {title}\r\nDescNone=N\r\n"
               "SayNone=SN\r\nWinClass=W\r\n");
-    reload_messages();
-    const struct settings& s = module_state.settings;
-    EXPECT_FALSE(s.auto_enable);
-    EXPECT_EQ(s.desc_tag, "T {title}");
-    EXPECT_EQ(s.say, "S {title}");
-    EXPECT_EQ(s.desc_none, "N");
-    EXPECT_EQ(s.say_none, "SN");
-    EXPECT_EQ(s.win_class, "W");
+    reload_texts(settings_path(), module_state.settings);
+    EXPECT_EQ(setting_lines(module_state.settings),
+              (lines{"AA=0", "DescTag=T {title}", "Say=S {title}", "DescNone=N", "SayNone=SN",
+                     "WinClass=W"}));
     unload();
     EXPECT_EQ(ini_lines().at(1), "AA=0") << "the edit to AA is overwritten";
 }
@@ -230,7 +223,7 @@ using ini_layer = module_fixture;
 
 TEST_F(ini_layer, writes_replace_add_and_create_where_they_belong)
 {
-    const std::string path = docroot + "\\ROVIriv.ini";
+    const std::string path = settings_path();
     write_ini("[A]\r\nx=1\r\n\r\n[Main]\r\nk=old\r\n\r\n[B]\r\ny=2\r\n");
     struct row {
         const char* name;

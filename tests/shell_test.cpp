@@ -15,7 +15,7 @@ TEST_F(shell, unknown_codes_do_nothing)
     load();
     enable();
     take_calls();
-    const struct module_state before = module_state;
+    const state_record before = module_state;
     for (std::int32_t code : {5, 100, -1, INT32_MIN, INT32_MAX}) {
         SCOPED_TRACE("code " + std::to_string(code));
         std::int32_t record[1] = {99};

@@ -1,20 +1,14 @@
-// The native INI layer: any file reads without fault; writing a key and
+// The INI text core: any content reads without fault; writing a key and
 // reading it back gives the value, and every other line stays as it was.
-#include <unistd.h>
-
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "settings/ini.h"
+#include "settings/ini_text.h"
 
 namespace {
-
-std::string folder;
 
 std::vector<std::string> bodies(const std::string& content)
 {
@@ -36,20 +30,7 @@ std::vector<std::string> bodies(const std::string& content)
     return out;
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    folder = (std::filesystem::temp_directory_path() / ("fuzz-ini-" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(folder);
-    return 0;
-}
 
 // Input: the file, then a 0xFF byte, the key, 0xFF, the value.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -78,19 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             key = "Key";
     }
 
-    const std::string file = folder + "/ROVIriv.ini";
-    const std::string path = folder + "\\ROVIriv.ini";
-    { std::ofstream(file, std::ios::binary) << content; }
     for (const char* k : {"AA", "DescTag", "Say", key.c_str()})
-        (void)ini_read(path, "Main", k, "default");
+        (void)ini_lookup(content, "Main", k);
 
-    if (!ini_write(path, "Main", key.c_str(), value))
-        std::abort();
-    if (ini_read(path, "Main", key.c_str(), "<absent>") != value.substr(0, ini_value_limit))
+    const std::string written = ini_rewrite(content, "Main", key, value);
+    if (ini_lookup(written, "Main", key) != value.substr(0, ini_value_limit))
         std::abort();
 
     // Only the key's own line changed, or at most a header and the key were added.
-    const std::vector<std::string> before = bodies(content), after = bodies(slurp(file));
+    const std::vector<std::string> before = bodies(content), after = bodies(written);
     std::size_t head = 0;
     while (head < before.size() && head < after.size() && before[head] == after[head])
         ++head;
