@@ -133,6 +133,106 @@ void open_player(session& s)
     s.player = desk_open(s.player_class, s.player_caption);
 }
 
+// A host notification; nothing when the module lacks the hook.
+bool notify(session& s, std::int32_t code, void* data = nullptr)
+{
+    if (s.hooks.on_module)
+        s.hooks.on_module(code, data);
+    return true;
+}
+
+bool play_load(session& s, const std::string& rest)
+{
+    const std::vector<std::string> args = split_words(rest);
+    std::int32_t record[4] = {args.empty() ? 1 : std::atoi(args[0].c_str()), 0, 0, 0};
+    return notify(s, 0, record);
+}
+
+bool play_tick(session& s, const std::string& rest)
+{
+    const std::vector<std::string> args = split_words(rest);
+    if (args.empty())
+        return false;
+    const auto value = static_cast<std::int32_t>(std::strtoll(args[0].c_str(), nullptr, 10));
+    const std::int32_t event = args.size() > 1 ? std::atoi(args[1].c_str()) : 6;
+    s.hooks.on_client(event, value);
+    return true;
+}
+
+bool play_player(session& s, const std::string& rest)
+{
+    s.player_caption = unescape(rest);
+    if (s.player)
+        desk_retitle(s.player, s.player_caption);
+    else
+        open_player(s);
+    return true;
+}
+
+bool play_player_class(session& s, const std::string& rest)
+{
+    const std::vector<std::string> args = split_words(rest);
+    if (args.empty())
+        return false;
+    s.player_class = args[0];
+    if (s.player)
+        open_player(s);
+    return true;
+}
+
+bool play_close(session& s, const std::string&)
+{
+    if (s.player)
+        desk_close(s.player);
+    s.player = 0;
+    return true;
+}
+
+bool play_edit(session& s, const std::string& rest)
+{
+    const auto eq = rest.find('=');
+    if (eq == std::string::npos)
+        return false;
+    const std::string key = rest.substr(0, eq);
+    if (!ini_write(s.docroot + "\\ROVIriv.ini", "Main", key.c_str(), unescape(rest.substr(eq + 1))))
+        emit(s, "  (cannot write the settings file)");
+    return true;
+}
+
+// A script line's first word and what it plays; false when the rest of
+// the line is not what the verb takes.
+struct verb {
+    const char* name;
+    bool (*play)(session& s, const std::string& rest);
+};
+
+const verb verbs[] = {
+    {"load", play_load},
+    {"unload", [](session& s, const std::string&) { return notify(s, 1); }},
+    {"enable", [](session& s, const std::string&) { return notify(s, 2); }},
+    {"disable", [](session& s, const std::string&) { return notify(s, 3); }},
+    {"about", [](session& s, const std::string&) { return notify(s, 4); }},
+    {"tick", play_tick},
+    {"player", play_player},
+    {"player-class", play_player_class},
+    {"close", play_close},
+    {"edit", play_edit},
+    {"ini", [](session& s, const std::string&) { show_ini(s); return true; }},
+};
+
+// A chat line: "@word more words" hands the module its words.
+void play_command(session& s, const std::string& line)
+{
+    std::vector<std::string> words = split_words(line.substr(1));
+    std::vector<char*> argv;
+    for (auto& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const std::int32_t r = s.hooks.on_command(static_cast<std::int32_t>(words.size()), argv.data());
+    flush_calls(s);
+    emit(s, r ? "  (handled)" : "  (not the module's)");
+}
+
 // Plays one script line. false for a line hostsim does not know.
 bool play_line(session& s, const std::string& raw)
 {
@@ -144,72 +244,24 @@ bool play_line(session& s, const std::string& raw)
         return true;
     line = line.substr(first);
     emit(s, "> " + line);
-
-    const auto space = line.find(' ');
-    const std::string verb = line.substr(0, space);
-    const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
-    const std::vector<std::string> args = split_words(rest);
-    auto module = [&](std::int32_t code, void* data) {
-        if (s.hooks.on_module)
-            s.hooks.on_module(code, data);
-    };
-
-    if (verb[0] == '@') {
-        std::vector<std::string> words = split_words(line.substr(1));
-        std::vector<char*> argv;
-        for (auto& w : words)
-            argv.push_back(w.data());
-        argv.push_back(nullptr);
-        const std::int32_t r =
-            s.hooks.on_command(static_cast<std::int32_t>(words.size()), argv.data());
-        flush_calls(s);
-        emit(s, r ? "  (handled)" : "  (not the module's)");
+    if (line[0] == '@') {
+        play_command(s, line);
         return true;
     }
-    if (verb == "load") {
-        std::int32_t record[4] = {args.empty() ? 1 : std::atoi(args[0].c_str()), 0, 0, 0};
-        module(0, record);
-    } else if (verb == "unload") {
-        module(1, nullptr);
-    } else if (verb == "enable") {
-        module(2, nullptr);
-    } else if (verb == "disable") {
-        module(3, nullptr);
-    } else if (verb == "about") {
-        module(4, nullptr);
-    } else if (verb == "tick" && !args.empty()) {
-        const std::int32_t value = static_cast<std::int32_t>(std::strtoll(args[0].c_str(), nullptr, 10));
-        const std::int32_t event = args.size() > 1 ? std::atoi(args[1].c_str()) : 6;
-        s.hooks.on_client(event, value);
-    } else if (verb == "player") {
-        const std::string caption = unescape(rest);
-        s.player_caption = caption;
-        if (s.player)
-            desk_retitle(s.player, caption);
-        else
-            open_player(s);
-    } else if (verb == "player-class" && !args.empty()) {
-        s.player_class = args[0];
-        if (s.player)
-            open_player(s);
-    } else if (verb == "close") {
-        if (s.player)
-            desk_close(s.player);
-        s.player = 0;
-    } else if (verb == "ini") {
-        show_ini(s);
-    } else if (verb == "edit" && rest.find('=') != std::string::npos) {
-        const std::string key = rest.substr(0, rest.find('='));
-        const std::string value = unescape(rest.substr(rest.find('=') + 1));
-        const std::string path = s.docroot + "\\ROVIriv.ini";
-        if (!ini_write(path, "Main", key.c_str(), value))
-            emit(s, "  (cannot write the settings file)");
-    } else {
-        emit(s, "  (unknown line)");
-        return false;
+
+    const auto space = line.find(' ');
+    const std::string name = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+    for (const verb& v : verbs) {
+        if (name == v.name) {
+            if (!v.play(s, rest))
+                break;
+            flush_calls(s);
+            return true;
+        }
     }
-    flush_calls(s);
-    return true;
+    emit(s, "  (unknown line)");
+    return false;
 }
 
 std::string fresh_folder()
