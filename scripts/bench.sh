@@ -6,11 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-source scripts/env.sh
+source scripts/steps.sh
 
+step "building the native benchmarks"
 cmake --preset native >/dev/null
 cmake --build --preset native --target bench_native -j "$(nproc)" >/dev/null
 for p in win32 win64; do
+  step "building the $p benchmark"
   cmake --preset "$p" >/dev/null
   cmake --build --preset "$p" --target bench_probe Tunecrier -j "$(nproc)" >/dev/null
 done
@@ -19,13 +21,15 @@ scripts/wine-prefix.sh
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(uname -sr)"
 echo
 echo "Native (Google Benchmark):"
+step "measuring natively"
 build/native/bench_native --benchmark_min_time=0.2 2>/dev/null | sed -n '/^Benchmark/,$p'
 status=0
 for p in win32 win64; do
   echo
   how="native speed"
-  [[ $p == win32 && -e /proc/sys/fs/binfmt_misc/qemu-i386 ]] && how="32-bit code emulated by qemu-i386: absolute times are inflated, the ratio still holds"
+  [[ $p == win32 && -n ${QEMU_RESERVED_VA:-} ]] && how="32-bit code emulated by qemu-i386: absolute times are inflated, the ratio still holds"
   echo "$p DLL under Wine ($how):"
+  step "measuring $p under Wine"
   echo "| measure | value |"
   echo "|---|---|"
   (cd "build/$p" && "$( [[ $p == win32 ]] && echo wine || echo /usr/lib/wine/wine64 )" ./bench_probe.exe </dev/null | tr -d '\r') || status=1

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds the 32-bit Windows module and plays hostsim's default scenario
-# through the real Tunecrier.dll under Wine.
+# Builds the 32-bit Windows module with what it plays against (the
+# stand-in furn2.dll and hostsim.exe) and plays hostsim's default scenario
+# through the real Tunecrier.dll under Wine. Standard output is the
+# transcript alone; the steps go to stderr.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-source scripts/env.sh
+source scripts/steps.sh
+step "building win32: Tunecrier.dll, furn2.dll, hostsim.exe"
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 -j "$(nproc)" >&2
+cmake --build --preset win32 --target hostsim -j "$(nproc)" >&2
 scripts/wine-prefix.sh
-echo "== hostsim, default scenario, build/win32/Tunecrier.dll" >&2
+step "playing the default scenario through build/win32/Tunecrier.dll"
 cd build/win32
 wine ./hostsim.exe "$@" | tr -d '\r'

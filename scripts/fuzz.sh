@@ -5,12 +5,15 @@
 # build/fuzz/findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/steps.sh
 seconds=${1:-20}
+step "building the fuzz targets"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 mkdir -p build/fuzz/findings
 status=0
 for target in title auto_enable ini command; do
+  step "fuzzing $target for $seconds s"
   work=build/fuzz/corpus-$target
   mkdir -p "$work"
   if build/fuzz/fuzz_$target "$work" "tests/fuzz/corpus/$target" -max_total_time="$seconds" \

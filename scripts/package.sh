@@ -4,10 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+source scripts/steps.sh
 mkdir -p dist
 for p in win32 win64; do
+  step "building $p"
   cmake --preset "$p" >/dev/null
   cmake --build --preset "$p" -j "$(nproc)"
+  step "packing $p"
   (cd "build/$p" && cpack -C RelWithDebInfo -B "$PWD/../../dist" >/dev/null)
 done
 rm -rf dist/_CPack_Packages

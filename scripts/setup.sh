@@ -22,7 +22,7 @@ if ((${#missing[@]})); then
     echo "  $cmd" >&2
     exit 1
   fi
-  echo "setup: installing ${missing[*]}" >&2
+  echo "== setup: installing ${missing[*]}" >&2
   bash -c "$cmd" >/tmp/tunecrier-setup.log 2>&1 || { tail -n 30 /tmp/tunecrier-setup.log >&2; exit 1; }
 fi
 
@@ -39,5 +39,5 @@ if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
       > /proc/sys/fs/binfmt_misc/register
   fi
   /usr/lib/wine/wine --version >/dev/null 2>&1 || { echo "setup: 32-bit programs still do not run" >&2; exit 1; }
-  echo "setup: 32-bit programs run through qemu-i386 (slow start, about a minute per Wine process)" >&2
+  echo "== setup: 32-bit programs run through qemu-i386 (a Wine process starts in about 3 s with scripts/env.sh)" >&2
 fi

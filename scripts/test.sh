@@ -5,11 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-source scripts/env.sh
+source scripts/steps.sh
 
 presets=(native native-asan win32 win64)
 for p in "${presets[@]}"; do
-  echo "== build $p"
+  step "building $p"
   cmake --preset "$p" >/dev/null
   cmake --build --preset "$p" -j "$(nproc)"
 done
@@ -18,11 +18,10 @@ scripts/wine-prefix.sh   # the prefix, and one Wine server for the whole run
 
 status=0
 for p in "${presets[@]}"; do
-  echo "== test $p"
+  step "testing $p"
   ctest --preset "$p" || status=1
 done
 wineserver -k 2>/dev/null || true
 
-echo "== fuzz"
 scripts/fuzz.sh 20 || status=1
 exit $status

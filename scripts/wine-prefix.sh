@@ -15,7 +15,7 @@ mkdir -p "$(dirname "$WINEPREFIX")"
   # long-lived server started below never holds it.
   flock 9
   if [[ ! -f $stamp ]]; then
-    echo "wine-prefix: preparing $WINEPREFIX (once; slow where 32-bit programs run under qemu)" >&2
+    echo "== wine-prefix: preparing $WINEPREFIX (once, under a minute)" >&2
     wine wineboot --init </dev/null >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
     wineserver -w
