@@ -1,6 +1,7 @@
 // Finding the player's window, cutting out the title and keeping the
 // description tag in step. On Windows the windows are real top-level
-// windows that each test opens and closes.
+// windows that each test opens and closes; the caption table runs against
+// a window of the test's own process and one of a player process.
 #include "nowplaying/probe.h"
 #include "nowplaying/publisher.h"
 #include "tests/module_fixture.h"
@@ -46,12 +47,18 @@ std::vector<caption_row> caption_rows()
 
 }  // namespace
 
-class caption : public module_fixture, public ::testing::WithParamInterface<caption_row> {};
+// Where the window lives: a window of the module's own process is asked
+// for its caption by a message, a player's is read from the window system.
+enum class window_owner { this_process, player_process };
+
+class caption : public module_fixture,
+                public ::testing::WithParamInterface<std::tuple<caption_row, window_owner>> {};
 
 TEST_P(caption, is_found_cut_and_shown)
 {
-    const caption_row& r = GetParam();
-    const desk_window w = desk_open("QWidget", r.caption);
+    const auto& [r, owner] = GetParam();
+    const desk_window w = owner == window_owner::this_process ? desk_open("QWidget", r.caption)
+                                                              : desk_open_player("QWidget", r.caption);
     ASSERT_NE(w, 0u);
 
     const player_window found = find_player_window("QWidget");
@@ -74,13 +81,18 @@ TEST_P(caption, is_found_cut_and_shown)
                                    "desctag_set #1: " + standin_escape(r.tag.data(), r.tag.size())}));
 }
 
-INSTANTIATE_TEST_SUITE_P(rows, caption, ::testing::ValuesIn(caption_rows()),
+INSTANTIATE_TEST_SUITE_P(rows, caption,
+                         ::testing::Combine(::testing::ValuesIn(caption_rows()),
+                                            ::testing::Values(window_owner::this_process,
+                                                              window_owner::player_process)),
                          [](const auto& info) {
-                             std::string n = info.param.name;
+                             std::string n = std::get<0>(info.param).name;
                              for (char& c : n)
                                  if (!isalnum(static_cast<unsigned char>(c)))
                                      c = '_';
-                             return n;
+                             return n + (std::get<1>(info.param) == window_owner::this_process
+                                             ? "_in_this_process"
+                                             : "_in_a_player_process");
                          });
 
 using probe = module_fixture;

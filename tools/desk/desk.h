@@ -8,10 +8,18 @@
 
 using desk_window = std::uintptr_t;
 
+// A window of this process.
 desk_window desk_open(const std::string& window_class, const std::string& caption);
+// A window in a player process of its own, as VLC's is on a player's
+// machine: the module reads its caption from the window system, without a
+// message. On the stand-in desktop, the same as desk_open.
+desk_window desk_open_player(const std::string& window_class, const std::string& caption);
 void desk_retitle(desk_window window, const std::string& caption);
+// Closes the window; a player process ends with its window.
 void desk_close(desk_window window);
-// How many times the window was asked for its caption since it opened.
+// How many times the window was asked for its caption since it opened
+// (only a window of this process is ever asked).
 std::size_t desk_caption_requests(desk_window window);
-// Closes every window opened here and forgets their classes.
+// Closes every window opened here, ends every player process and forgets
+// the classes.
 void desk_close_all();

@@ -7,6 +7,11 @@ desk_window desk_open(const std::string& window_class, const std::string& captio
     return standin_desktop_open(window_class, caption);
 }
 
+desk_window desk_open_player(const std::string& window_class, const std::string& caption)
+{
+    return standin_desktop_open(window_class, caption);
+}
+
 void desk_retitle(desk_window window, const std::string& caption)
 {
     standin_desktop_retitle(window, caption);

@@ -23,6 +23,7 @@
 #include "settings/ini.h"
 #include "tools/desk/desk.h"
 #include "tools/hostsim/module_hooks.h"
+#include "tools/unescape.h"
 
 namespace fs = std::filesystem;
 
@@ -80,27 +81,6 @@ void flush_calls(session& s)
     standin_clear_calls();
 }
 
-// Script texts may hold \r, \n, \t, \\ and \xHH.
-std::string unescape(const std::string& in)
-{
-    std::string out;
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        if (in[i] != '\\' || i + 1 >= in.size()) {
-            out += in[i];
-            continue;
-        }
-        const char c = in[++i];
-        if (c == 'r') out += '\r';
-        else if (c == 'n') out += '\n';
-        else if (c == 't') out += '\t';
-        else if (c == 'x' && i + 2 < in.size()) {
-            out += static_cast<char>(std::stoi(in.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else out += c;
-    }
-    return out;
-}
-
 std::vector<std::string> split_words(const std::string& s)
 {
     std::vector<std::string> words;
@@ -130,7 +110,7 @@ void open_player(session& s)
 {
     if (s.player)
         desk_close(s.player);
-    s.player = desk_open(s.player_class, s.player_caption);
+    s.player = desk_open_player(s.player_class, s.player_caption);
 }
 
 // A host notification; nothing when the module lacks the hook.

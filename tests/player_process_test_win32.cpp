@@ -1,0 +1,115 @@
+// The player in a process of its own, as on a player's machine: the module
+// reads its caption from the window system and never sends it a message,
+// so a player that changes, ends or hangs is seen as it is and cannot
+// stall the host.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "tests/module_fixture.h"
+#include "tools/desk/desk_win32.h"
+
+namespace {
+
+const std::string suffix = " - VLC media player";
+
+using clock_type = std::chrono::steady_clock;
+
+double milliseconds_since(clock_type::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(clock_type::now() - start).count();
+}
+
+// The system's own conversion of a wide text to the ANSI code page.
+std::string ansi_of(const std::wstring& wide)
+{
+    const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
+                                      nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
+                        nullptr, nullptr);
+    return out;
+}
+
+}  // namespace
+
+using player_process = module_fixture;
+
+TEST_F(player_process, caption_change_and_exit_are_seen_at_the_next_refresh)
+{
+    const desk_window player = desk_open_player("QWidget", "First" + suffix);
+    ASSERT_NE(player, 0u);
+    load();
+    enable();
+    desk_retitle(player, "Second" + suffix);
+    on_client(6, 6000);
+    desk_close(player);  // the player process ends with its window
+    on_client(6, 6000);
+    const lines l = take_calls();
+    EXPECT_EQ(lines(l.begin() + 2, l.end()),
+              (lines{"desctag_reg -> #1", "desctag_set #1: [#SMFirst#SM]",
+                     "desctag_set #1: [#SMSecond#SM]", "desctag_set #1: [Nothing playing]"}));
+    EXPECT_EQ(module_state.current_title, "");
+}
+
+TEST_F(player_process, a_player_that_stopped_pumping_stalls_neither_a_refresh_nor_vlc)
+{
+    const desk_window player = desk_open_player("QWidget", "Song" + suffix);
+    ASSERT_NE(player, 0u);
+    load();
+    enable();
+    take_calls();
+    desk_stop_pumping(player);
+
+    // The player really answers no message any more.
+    DWORD_PTR ignored = 0;
+    auto start = clock_type::now();
+    EXPECT_EQ(SendMessageTimeoutA(reinterpret_cast<HWND>(player), WM_NULL, 0, 0, SMTO_BLOCK, 500,
+                                  &ignored),
+              0);
+    const double message_ms = milliseconds_since(start);
+
+    start = clock_type::now();
+    on_client(6, 6000);
+    const double refresh_ms = milliseconds_since(start);
+    start = clock_type::now();
+    EXPECT_EQ(command({"vlc"}), -1);
+    const double vlc_ms = milliseconds_since(start);
+
+    EXPECT_EQ(take_calls(), (lines{"desctag_set #1: [#SMSong#SM]", "desctag_set #1: [#SMSong#SM]",
+                                   "netoutline (30): :is now playing <i>Song</i>#SM"}));
+    EXPECT_LT(refresh_ms, 1000.0);
+    EXPECT_LT(vlc_ms, 1000.0);
+    std::printf("[ figures  ] hung player: a message to it gave up after %.1f ms; "
+                "timed refresh %.2f ms, @vlc %.2f ms\n",
+                message_ms, refresh_ms, vlc_ms);
+}
+
+TEST_F(player_process, a_wide_caption_arrives_as_the_ansi_conversion_gives_it)
+{
+    // Letters in and beyond the ANSI code page: e with acute, u with
+    // diaeresis, L with stroke, z with acute, three CJK letters, a snowman.
+    const std::wstring wide_title = L"Caf\u00e9 \u00fcber \u0141\u00f3d\u017a \u65e5\u672c\u8a9e \u2603";
+    const std::string utf8_title =
+        "Caf\xC3\xA9 \xC3\xBC" "ber \xC5\x81\xC3\xB3" "d\xC5\xBA \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE2\x98\x83";
+    const desk_window player = desk_open_player("QWidget", "placeholder" + suffix);
+    ASSERT_NE(player, 0u);
+    desk_retitle_wide(player, utf8_title + suffix);
+    load();
+    enable();
+    command({"vlc"});
+
+    const std::string title = ansi_of(wide_title);
+    ASSERT_EQ(title.find('\0'), std::string::npos);
+    EXPECT_EQ(module_state.current_title, title);
+    const std::string tag = "[#SM" + title + "#SM]";
+    const std::string line = ":is now playing <i>" + title + "</i>#SM";
+    const lines l = take_calls();
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(l[3], "desctag_set #1: " + standin_escape(tag.data(), tag.size()));
+    EXPECT_EQ(l[5], "netoutline (" + std::to_string(line.size()) +
+                        "): " + standin_escape(line.data(), line.size()));
+    std::printf("[ figures  ] code page %u: the title reads as %s\n", GetACP(),
+                standin_escape(title.data(), title.size()).c_str());
+}
