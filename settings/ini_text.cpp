@@ -4,43 +4,226 @@
 
 namespace {
 
-std::string_view trim(std::string_view s)
+// ---- The file's encoding and the ANSI code page -------------------------
+
+enum class encoding { ansi, utf8, utf16le };
+
+constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
+constexpr std::string_view utf16le_mark = "\xFF\xFE";
+
+encoding encoding_of(std::string_view content)
 {
-    const char* blanks = " \t\r\n\v\f";
-    const auto first = s.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(blanks);
-    return s.substr(first, last - first + 1);
+    if (content.substr(0, utf8_mark.size()) == utf8_mark)
+        return encoding::utf8;
+    if (content.substr(0, utf16le_mark.size()) == utf16le_mark)
+        return encoding::utf16le;
+    return encoding::ansi;
 }
 
-bool same_name(std::string_view a, std::string_view b)
+// Windows-1252, the ANSI code page of English and western European Windows,
+// stands in for the system's: bytes 0x80 to 0x9F as Unicode; every other
+// byte is the code point of the same number.
+constexpr char16_t cp1252_high[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char16_t unit_of_ansi(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 && b <= 0x9F ? cp1252_high[b - 0x80] : char16_t{b};
+}
+
+// One ANSI byte per UTF-16 unit; '?' for a unit the code page lacks (each
+// half of a surrogate pair included). Windows also gives a look-alike
+// letter for some of them (L for the Polish L with stroke); here those
+// read as '?' too.
+std::string ansi_of_units(std::u16string_view units)
+{
+    std::string out;
+    out.reserve(units.size());
+    for (const char16_t u : units) {
+        char c = '?';
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            c = static_cast<char>(u);
+        } else {
+            for (unsigned i = 0; i < 32; ++i)
+                if (cp1252_high[i] == u)
+                    c = static_cast<char>(0x80 + i);
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::u16string units_of_ansi(std::string_view ansi)
+{
+    std::u16string out;
+    out.reserve(ansi.size());
+    for (const char c : ansi)
+        out += unit_of_ansi(c);
+    return out;
+}
+
+void append_utf16(std::u16string& out, char32_t cp)
+{
+    if (cp >= 0x10000) {
+        cp -= 0x10000;
+        out += static_cast<char16_t>(0xD800 + (cp >> 10));
+        out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    } else {
+        out += static_cast<char16_t>(cp);
+    }
+}
+
+// UTF-8 as Windows decodes it: each ill-formed part (a byte that cannot
+// start a character, or the longest start of one that breaks off) becomes
+// one U+FFFD.
+std::u16string units_of_utf8(std::string_view s)
+{
+    std::u16string out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            out += static_cast<char16_t>(b);
+            ++i;
+            continue;
+        }
+        int more = 0;
+        char32_t cp = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) { more = 1; cp = b & 0x1F; }
+        else if (b >= 0xE0 && b <= 0xEF) {
+            more = 2; cp = b & 0x0F;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            more = 3; cp = b & 0x07;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;
+        }
+        ++i;
+        bool whole = more > 0;
+        for (int k = 0; k < more; ++k) {
+            const auto c = i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
+            if (c < (k == 0 ? lo : 0x80) || c > (k == 0 ? hi : 0xBF)) {
+                whole = false;
+                break;
+            }
+            cp = (cp << 6) | (c & 0x3F);
+            ++i;
+        }
+        if (whole)
+            append_utf16(out, cp);
+        else
+            out += u'\uFFFD';
+    }
+    return out;
+}
+
+std::string utf8_of_units(std::u16string_view units)
+{
+    std::string out;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char32_t cp = units[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF)
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[++i] - 0xDC00);
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::u16string units_of_utf16le(std::string_view bytes)
+{
+    std::u16string out(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                       static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    return out;
+}
+
+std::string utf16le_of_units(std::u16string_view units)
+{
+    std::string out;
+    out.reserve(units.size() * 2);
+    for (const char16_t u : units) {
+        out += static_cast<char>(u & 0xFF);
+        out += static_cast<char>(u >> 8);
+    }
+    return out;
+}
+
+// ---- Lines, sections and keys, over bytes or UTF-16 units ---------------
+
+template <class Ch>
+using view = std::basic_string_view<Ch>;
+
+// Blanks around names and values: white space, and Ctrl-Z, the old end of
+// file mark, as Windows takes them.
+template <class Ch>
+bool is_blank(Ch c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == 0x1A;
+}
+
+template <class Ch>
+view<Ch> trim(view<Ch> s)
+{
+    std::size_t first = 0, last = s.size();
+    while (first < last && is_blank(s[first]))
+        ++first;
+    while (last > first && is_blank(s[last - 1]))
+        --last;
+    return s.substr(first, last - first);
+}
+
+template <class Ch>
+bool same_name(view<Ch> a, view<Ch> b)
 {
     if (a.size() != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
+    const auto lower = [](Ch c) { return c >= 'A' && c <= 'Z' ? static_cast<Ch>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
             return false;
-    }
     return true;
 }
 
 // One line of the content, with its line break kept as it was.
+template <class Ch>
 struct ini_line {
-    std::string_view body;
-    std::string_view end;  // "\r\n", "\n", "\r" or "" for a last line without one
+    view<Ch> body;
+    view<Ch> end;  // CR LF, LF, CR, or nothing for a last line without one
 };
 
-std::vector<ini_line> split_lines(std::string_view content)
+template <class Ch>
+std::vector<ini_line<Ch>> split_lines(view<Ch> content)
 {
-    std::vector<ini_line> lines;
+    std::vector<ini_line<Ch>> lines;
     std::size_t at = 0;
     while (at < content.size()) {
-        const auto brk = content.find_first_of("\r\n", at);
-        if (brk == std::string_view::npos) {
+        std::size_t brk = at;
+        while (brk < content.size() && content[brk] != '\r' && content[brk] != '\n')
+            ++brk;
+        if (brk == content.size()) {
             lines.push_back({content.substr(at), {}});
             break;
         }
@@ -54,59 +237,68 @@ std::vector<ini_line> split_lines(std::string_view content)
 }
 
 // The section's name when the line is a header "[name]".
-bool section_header(std::string_view line, std::string_view& name)
+template <class Ch>
+bool section_header(view<Ch> line, view<Ch>& name)
 {
-    const std::string_view t = trim(line);
+    const view<Ch> t = trim(line);
     if (t.empty() || t.front() != '[')
         return false;
-    const auto close = t.rfind(']');
-    if (close == std::string_view::npos)
+    const auto close = t.rfind(Ch(']'));
+    if (close == view<Ch>::npos)
         return false;
     name = trim(t.substr(1, close - 1));
     return true;
 }
 
-// The key's name and value when the line is key=value (comments never).
-bool key_line(std::string_view line, std::string_view& name, std::string_view& value)
+// The key's name, and its value when it has one, when the line is a key:
+// "key=value", or a bare "key" (no value: it reads as absent). A line
+// starting with ';' is a comment.
+template <class Ch>
+bool key_line(view<Ch> line, view<Ch>& name, std::optional<view<Ch>>& value)
 {
-    const std::string_view t = trim(line);
+    const view<Ch> t = trim(line);
     if (t.empty() || t.front() == ';')
         return false;
-    const auto eq = t.find('=');
-    if (eq == std::string_view::npos)
-        return false;
-    name = trim(t.substr(0, eq));
-    value = trim(t.substr(eq + 1));
+    const auto eq = t.find(Ch('='));
+    if (eq == view<Ch>::npos) {
+        name = t;
+        value.reset();
+    } else {
+        name = trim(t.substr(0, eq));
+        value = trim(t.substr(eq + 1));
+    }
     return true;
 }
 
 // Where the section and the key stand; npos for what is absent.
+template <class Ch>
 struct ini_place {
-    std::size_t section = std::string_view::npos;       // header line
-    std::size_t section_last = std::string_view::npos;  // last non-blank line of the section
-    std::size_t key = std::string_view::npos;
-    std::string_view name;   // the key's name as written
-    std::string_view value;  // its value, blanks dropped
+    std::size_t section = view<Ch>::npos;       // header line
+    std::size_t section_last = view<Ch>::npos;  // last non-blank line of the section
+    std::size_t key = view<Ch>::npos;
+    view<Ch> name;                     // the key's name as written
+    std::optional<view<Ch>> value;     // its value, blanks dropped
 };
 
-ini_place locate(const std::vector<ini_line>& lines, std::string_view section,
-                 std::string_view key)
+template <class Ch>
+ini_place<Ch> locate(const std::vector<ini_line<Ch>>& lines, view<Ch> section, view<Ch> key)
 {
-    ini_place place;
+    ini_place<Ch> place;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view name, value;
+        view<Ch> name;
+        std::optional<view<Ch>> value;
         if (section_header(lines[i].body, name)) {
-            if (place.section != std::string_view::npos)
+            if (place.section != view<Ch>::npos)
                 break;  // only the first section of that name counts
             if (same_name(name, section))
                 place.section = place.section_last = i;
             continue;
         }
-        if (place.section == std::string_view::npos)
+        if (place.section == view<Ch>::npos)
             continue;
         if (!trim(lines[i].body).empty())
             place.section_last = i;
-        if (place.key == std::string_view::npos && key_line(lines[i].body, name, value) &&
+        if (place.key == view<Ch>::npos && key_line(lines[i].body, name, value) &&
             same_name(name, key)) {
             place.key = i;
             place.name = name;
@@ -116,52 +308,108 @@ ini_place locate(const std::vector<ini_line>& lines, std::string_view section,
     return place;
 }
 
+// The value as the file holds it: one pair of matching enclosing quotes
+// dropped, and nothing from a NUL on (the value is a C string to Windows).
+template <class Ch>
+std::optional<view<Ch>> find_value(view<Ch> content, view<Ch> section, view<Ch> key)
+{
+    const ini_place<Ch> place = locate(split_lines(content), section, key);
+    if (!place.value)
+        return std::nullopt;
+    view<Ch> v = *place.value;
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    return v.substr(0, v.find(Ch('\0')));
+}
+
+template <class Ch>
+std::basic_string<Ch> rewrite(view<Ch> content, view<Ch> section, view<Ch> key, view<Ch> value)
+{
+    using string = std::basic_string<Ch>;
+    const std::vector<ini_line<Ch>> lines = split_lines(content);
+    const ini_place<Ch> place = locate(lines, section, key);
+    const bool replacing = place.key != view<Ch>::npos;
+    const string crlf = {Ch('\r'), Ch('\n')};
+    const auto entry = [&](view<Ch> name) { return string(name) + Ch('=') + string(value); };
+
+    // A new key goes after the last line of its section; a new section
+    // goes at the end.
+    string added;
+    std::size_t at = lines.size();
+    if (!replacing) {
+        if (place.section != view<Ch>::npos)
+            at = place.section_last + 1;
+        else
+            added = Ch('[') + string(section) + Ch(']') + crlf;
+        added += entry(key) + crlf;
+    }
+
+    string out;
+    out.reserve(content.size() + added.size() + value.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == at)
+            out += added;
+        out += i == place.key ? entry(place.name) : string(lines[i].body);  // the name as written
+        // A last line without a break gets one when a line is added after it.
+        if (!replacing && i + 1 == at && lines[i].end.empty())
+            out += crlf;
+        else
+            out += lines[i].end;
+    }
+    if (at == lines.size())
+        out += added;
+    return out;
+}
+
 }  // namespace
 
 std::optional<text> ini_lookup(std::string_view content, std::string_view section,
                                std::string_view key)
 {
-    const ini_place place = locate(split_lines(content), section, key);
-    if (place.key == std::string_view::npos)
-        return std::nullopt;
-    std::string_view v = place.value;
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v = v.substr(1, v.size() - 2);
-    return text(v.substr(0, ini_value_limit));
+    std::optional<text> value;
+    switch (encoding_of(content)) {
+    case encoding::ansi:
+        if (const auto v = find_value(content, section, key))
+            value = text(*v);
+        break;
+    case encoding::utf8:
+        if (const auto v = find_value(content.substr(utf8_mark.size()), section, key))
+            value = ansi_of_units(units_of_utf8(*v));
+        break;
+    case encoding::utf16le: {
+        const std::u16string units = units_of_utf16le(content.substr(utf16le_mark.size()));
+        const std::u16string s = units_of_ansi(section), k = units_of_ansi(key);
+        if (const auto v = find_value<char16_t>(units, s, k))
+            value = ansi_of_units(*v);
+        break;
+    }
+    }
+    if (value)
+        value->resize(std::min(value->size(), ini_value_limit));
+    return value;
 }
 
 std::string ini_rewrite(std::string_view content, std::string_view section, std::string_view key,
                         std::string_view value)
 {
-    const std::vector<ini_line> lines = split_lines(content);
-    const ini_place place = locate(lines, section, key);
-    const bool replacing = place.key != std::string_view::npos;
-
-    // A new key goes after the last line of its section; a new section
-    // goes at the end.
-    std::string added;
-    std::size_t at = lines.size();
-    if (!replacing) {
-        if (place.section != std::string_view::npos)
-            at = place.section_last + 1;
-        else
-            added = "[" + std::string(section) + "]\r\n";
-        added += std::string(key) + "=" + std::string(value) + "\r\n";
+    switch (encoding_of(content)) {
+    case encoding::ansi:
+        return rewrite(content, section, key, value);
+    case encoding::utf8: {
+        const auto utf8 = [](std::string_view ansi) { return utf8_of_units(units_of_ansi(ansi)); };
+        return std::string(utf8_mark) + rewrite<char>(content.substr(utf8_mark.size()),
+                                                      utf8(section), utf8(key), utf8(value));
     }
-
-    std::string out;
-    out.reserve(content.size() + added.size() + value.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i == at)
-            out += added;
-        if (i == place.key)
-            out += std::string(place.name) + "=" + std::string(value);  // the name as written
-        else
-            out += lines[i].body;
-        // A last line without a break gets one when a line is added after it.
-        out += !replacing && i + 1 == at && lines[i].end.empty() ? "\r\n" : lines[i].end;
+    case encoding::utf16le: {
+        // An odd last byte is no unit; it stays where it is.
+        const std::string_view body = content.substr(utf16le_mark.size());
+        const std::u16string units = units_of_utf16le(body);
+        const std::string odd(body.substr(units.size() * 2));
+        return std::string(utf16le_mark) +
+               utf16le_of_units(rewrite<char16_t>(units, units_of_ansi(section),
+                                                  units_of_ansi(key), units_of_ansi(value))) +
+               odd;
     }
-    if (at == lines.size())
-        out += added;
-    return out;
+    }
+    return std::string(content);
 }

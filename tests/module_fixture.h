@@ -55,6 +55,15 @@ struct module_fixture : ::testing::Test {
         std::filesystem::remove_all(folder, ec);
     }
 
+    // A freshly loaded library and a fresh host, as for a new test, in the
+    // same document folder.
+    void restart()
+    {
+        reset_module_state();
+        standin_reset();
+        standin_set_docroot(docroot.c_str());
+    }
+
     // The host calls since the last clear, as readable lines.
     lines calls() const { return standin_lines(docroot); }
     // The calls so far, forgetting them.

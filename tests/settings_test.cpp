@@ -3,6 +3,7 @@
 #include "settings/ini.h"
 #include "settings/settings.h"
 #include "tests/module_fixture.h"
+#include "tests/settings_files.h"
 
 struct aa_row {
     const char* value;
@@ -35,14 +36,6 @@ INSTANTIATE_TEST_SUITE_P(
         {"$", false}, {"0x", false}, {"\t1", false}, {"1 ", false}, {"--1", false},
         {"+-1", false}, {"0x-1", false}, {"$G", false}}));
 
-// Reads through the module's settings path, from a file the test wrote.
-struct read_row {
-    const char* name;
-    const char* file;  // null: no file
-    text settings_record::*field;
-    const char* expected;
-};
-
 struct settings_file : module_fixture {
     void load_quietly()
     {
@@ -53,42 +46,15 @@ struct settings_file : module_fixture {
 
 TEST_F(settings_file, reads_each_case_as_the_profile_functions_do)
 {
-    const std::string long_value(3000, 'v');
-    const std::string long_file = "[Main]\r\nSay=" + long_value + "\r\n";
-    const read_row rows[] = {
-        {"no file: DescTag default", nullptr, &settings_record::desc_tag, "[#SM{title}#SM]"},
-        {"no file: Say default", nullptr, &settings_record::say, ":is now playing <i>{title}</i>#SM"},
-        {"no file: DescNone default", nullptr, &settings_record::desc_none, "[Nothing playing]"},
-        {"no file: SayNone default", nullptr, &settings_record::say_none, ":is currently playing nothing."},
-        {"no file: WinClass default", nullptr, &settings_record::win_class, "QWidget"},
-        {"empty value is empty, not the default", "[Main]\r\nDescNone=\r\n", &settings_record::desc_none, ""},
-        {"other section only", "[Other]\r\nDescTag=x\r\n", &settings_record::desc_tag, "[#SM{title}#SM]"},
-        {"names without regard to case", "[mAIN]\r\nwinclass=Qt5QWindowIcon\r\n", &settings_record::win_class, "Qt5QWindowIcon"},
-        {"blanks around names and values", "  [ Main ]  \r\n  Say  =  hello there  \r\n", &settings_record::say, "hello there"},
-        {"double quotes dropped", "[Main]\r\nDescTag=\" x \"\r\n", &settings_record::desc_tag, " x "},
-        {"single quotes dropped", "[Main]\r\nDescTag='y'\r\n", &settings_record::desc_tag, "y"},
-        {"unmatched quotes kept", "[Main]\r\nDescTag=\"y'\r\n", &settings_record::desc_tag, "\"y'"},
-        {"lone quote kept", "[Main]\r\nDescTag=\"\r\n", &settings_record::desc_tag, "\""},
-        {"line feeds alone", "[Main]\nSayNone=lf\n", &settings_record::say_none, "lf"},
-        {"first section of that name", "[Main]\r\nSay=one\r\n[Main]\r\nSay=two\r\nDescTag=t\r\n", &settings_record::desc_tag, "[#SM{title}#SM]"},
-        {"header without its bracket", "[Main\r\nSay=x\r\n", &settings_record::say, ":is now playing <i>{title}</i>#SM"},
-        {"comment is no key", "[Main]\r\n;Say=x\r\n", &settings_record::say, ":is now playing <i>{title}</i>#SM"},
-    };
-    for (const read_row& r : rows) {
+    for (const settings_file_row& r : settings_file_rows()) {
         SCOPED_TRACE(r.name);
         std::filesystem::remove(ini_file());
         if (r.file)
-            write_ini(r.file);
+            write_ini(*r.file);
         reset_module_state();
         load_quietly();
         EXPECT_EQ(module_state.settings.*r.field, r.expected);
     }
-
-    SCOPED_TRACE("a 3000-character value");
-    write_ini(long_file);
-    reset_module_state();
-    load_quietly();
-    EXPECT_EQ(module_state.settings.say, long_value.substr(0, 2047));
 }
 
 TEST_F(settings_file, auto_enable_through_the_file)
@@ -185,6 +151,61 @@ TEST_F(settings_file, toggled_auto_enable_reaches_the_file_only_at_unload)
         EXPECT_FALSE(std::filesystem::exists(ini_file()));
         unload();
         EXPECT_EQ(ini_lines().at(1), stored);
+    }
+}
+
+// What a save at unload leaves of a file that was there: its permissions
+// and its encoding. A file its owner may not write (read-only, on Windows)
+// is not written at all, yet the tag is still removed.
+TEST_F(settings_file, a_save_keeps_the_files_permissions_and_encoding)
+{
+    namespace fs = std::filesystem;
+    const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms owner_only = fs::perms::owner_read | fs::perms::owner_write;
+    struct row {
+        const char* name;
+        std::string file;
+        fs::perms perms;
+        bool written;
+        std::string starts_with;  // the first bytes of the file afterwards
+    };
+    const std::string edited = "[Main]\r\nDescNone=Caf\xE9\r\n";
+    const row rows[] = {
+        {"read-only: not written", edited, read_only, false, edited},
+        {"owner only: written, still owner only", edited, owner_only, true, "[Main]\r\n"},
+        {"UTF-8 mark: written in UTF-8", "\xEF\xBB\xBF[Main]\r\nDescNone=Caf\xC3\xA9\r\n",
+         owner_only, true, "\xEF\xBB\xBF[Main]\r\n"},
+        {"UTF-16LE mark: written in UTF-16LE", utf16le_file(edited), owner_only, true,
+         std::string("\xFF\xFE[\0M\0", 6)},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        fs::remove(ini_file());
+        restart();
+        write_ini(r.file);
+        fs::permissions(ini_file(), r.perms);
+        const fs::perms before = fs::status(ini_file()).permissions();
+        load();
+        enable();
+        module_state.settings.auto_enable = true;
+        take_calls();
+        unload();
+
+        EXPECT_EQ(calls(), lines{"desctag_unreg #1"});
+        EXPECT_EQ(fs::status(ini_file()).permissions(), before);
+        fs::permissions(ini_file(), fs::perms::owner_write, fs::perm_options::add);
+        std::ifstream in(ini_file(), std::ios::binary);
+        const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(content.substr(0, r.starts_with.size()), r.starts_with);
+        if (r.written) {
+            EXPECT_EQ(stored_settings(), (lines{"AA=1", "DescTag=[#SM{title}#SM]",
+                                                "Say=:is now playing <i>{title}</i>#SM",
+                                                "DescNone=Caf\xE9",
+                                                "SayNone=:is currently playing nothing.",
+                                                "WinClass=QWidget"}));
+        } else {
+            EXPECT_EQ(content, r.file);
+        }
     }
 }
 

@@ -30,15 +30,29 @@ std::vector<std::string> bodies(const std::string& content)
     return out;
 }
 
+bool same_name(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 }  // namespace
 
-// Input: the file, then a 0xFF byte, the key, 0xFF, the value.
+// Input: the file, then a 0xFF byte, the key, 0xFF, the value. A file
+// that starts with the byte 0x01 starts with the UTF-16LE byte-order mark
+// instead, which the input cannot hold.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
     const auto cut1 = input.find('\xFF');
     const auto cut2 = cut1 == std::string::npos ? cut1 : input.find('\xFF', cut1 + 1);
-    const std::string content = input.substr(0, cut1);
+    std::string content = input.substr(0, cut1);
+    if (!content.empty() && content[0] == '\x01')
+        content.replace(0, 1, "\xFF\xFE");
     std::string key = "Key", value = "value";
     if (cut2 != std::string::npos) {
         key.clear();
@@ -49,9 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (char c : input.substr(cut2 + 1))
             if (c != '\r' && c != '\n' && c != '\0')
                 value += c;
-        while (!value.empty() && (value.front() == ' ' || value.front() == '\t' || value.front() == '\v' || value.front() == '\f'))
+        const auto blank = [](char c) {
+            return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
+        };
+        while (!value.empty() && blank(value.front()))
             value.erase(0, 1);
-        while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\v' || value.back() == '\f'))
+        while (!value.empty() && blank(value.back()))
             value.pop_back();
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
             value = "q" + value;
@@ -59,12 +76,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             key = "Key";
     }
 
-    for (const char* k : {"AA", "DescTag", "Say", key.c_str()})
-        (void)ini_lookup(content, "Main", k);
-
     const std::string written = ini_rewrite(content, "Main", key, value);
     if (ini_lookup(written, "Main", key) != value.substr(0, ini_value_limit))
         std::abort();
+    // Every other key reads as it did, and the file keeps its byte-order mark.
+    for (const char* k : {"AA", "DescTag", "Say", "Other"})
+        if (!same_name(k, key) && ini_lookup(content, "Main", k) != ini_lookup(written, "Main", k))
+            std::abort();
+    const std::string mark = content.rfind("\xEF\xBB\xBF", 0) == 0 ? "\xEF\xBB\xBF"
+                             : content.rfind("\xFF\xFE", 0) == 0   ? "\xFF\xFE"
+                                                                    : "";
+    if (written.rfind(mark, 0) != 0)
+        std::abort();
+    if (!mark.empty())
+        return 0;  // the line check below reads bytes as ANSI lines
 
     // Only the key's own line changed, or at most a header and the key were added.
     const std::vector<std::string> before = bodies(content), after = bodies(written);
