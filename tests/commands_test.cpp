@@ -77,16 +77,22 @@ TEST_F(commands, control_bytes_of_a_title_reach_the_line_as_blanks)
 
 TEST_F(commands, reload_reads_speaks_and_then_refreshes)
 {
-    desk_open("QWidget", "Song" + suffix);
+    const desk_window player = desk_open("QWidget", "Song" + suffix);
     load();
     enable();
     unload();
-    write_ini("[Main]\r\nAA=1\r\nDescTag=<{title}>\r\n");
+    write_ini("[Main]\r\nAA=1\r\nDescTag=<{title}>\r\nSay=:hears {title}\r\n"
+              "DescNone=<none>\r\nSayNone=:hears nothing\r\n");
     take_calls();
     EXPECT_EQ(command({"vlc-reload", "x"}), -1);
-    EXPECT_EQ(calls(), (lines{"speak: [VLC] Messages reloaded.", "desctag_reg -> #2",
-                              "desctag_set #2: <Song>"}));
+    EXPECT_EQ(take_calls(), (lines{"speak: [VLC] Messages reloaded.", "desctag_reg -> #2",
+                                   "desctag_set #2: <Song>"}));
     EXPECT_FALSE(module_state.settings.auto_enable);
+
+    // The texts for nothing playing were read again too.
+    desk_close(player);
+    EXPECT_EQ(command({"vlc"}), -1);
+    EXPECT_EQ(take_calls(), (lines{"desctag_set #2: <none>", "netoutline (14): :hears nothing"}));
 }
 
 TEST_F(commands, auto_enable_toggles_in_memory_only)

@@ -130,3 +130,25 @@ TEST_F(shell, enable_refreshes_then_clears_the_total)
     on_client(6, 1);
     EXPECT_EQ(calls(), lines{});
 }
+
+TEST_F(shell, enable_before_any_load_refreshes_with_empty_settings)
+{
+    desk_open("QWidget", "Song - VLC media player");
+    EXPECT_EQ(on_module(2, nullptr), 0);
+    EXPECT_EQ(module_state.enabled, -1);
+    EXPECT_EQ(module_state.current_title, "") << "an empty class is no window's";
+    EXPECT_EQ(calls(), (lines{"desctag_reg -> #1", "desctag_set #1: "}));
+}
+
+// MODULE_UNLOAD leaves the module enabled, as designed: a host that goes on
+// ticking after it gets a new tag at the next timed refresh.
+TEST_F(shell, ticks_after_unload_while_enabled_register_a_new_tag)
+{
+    load();
+    enable();
+    unload();
+    EXPECT_EQ(module_state.enabled, -1);
+    take_calls();
+    on_client(6, 6000);
+    EXPECT_EQ(calls(), (lines{"desctag_reg -> #2", "desctag_set #2: [Nothing playing]"}));
+}
