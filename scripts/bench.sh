@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures what the module costs its host and prints the figures: natively
-# with Google Benchmark, and the refresh against a full window pass in the
-# 32- and 64-bit DLL builds under Wine. Fails when a refresh costs more than
-# 0.6 of the full pass.
+# with Google Benchmark, and in the 32- and 64-bit DLL builds under Wine the
+# refresh against one pass over another process's 200 windows. Fails when a
+# refresh costs more than 1.25 times the least any probe can do (reading
+# every window's class once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

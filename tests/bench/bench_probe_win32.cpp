@@ -1,7 +1,11 @@
-// What a refresh costs the host under a real window system: one refresh
-// against the least any probe can do (one EnumWindows pass that reads every
-// window's caption and class), with 200 other top-level windows open and no
-// player; and how long the DLL takes to load.
+// What a refresh costs the host under a real window system, with 200 other
+// top-level windows open and no player: against one EnumWindows pass that
+// reads every window's caption and class, and against the least any probe
+// can do, one pass that reads every window's class. Fails when a refresh
+// costs more than 1.25 times that least. Also how long the DLL takes to
+// load. As on a player's desktop, the 200 windows belong to another
+// process: this program, started again with --windows N, opens them and
+// keeps them until its input closes.
 #include <windows.h>
 
 #include <algorithm>
@@ -11,7 +15,7 @@
 
 #include "module/module_state.h"
 #include "nowplaying/publisher.h"
-#include "tools/desk/desk.h"
+#include "tools/desk/child_process_win32.h"
 
 namespace {
 
@@ -36,6 +40,47 @@ BOOL CALLBACK read_both(HWND w, LPARAM sink)
     return TRUE;
 }
 
+BOOL CALLBACK read_class(HWND w, LPARAM sink)
+{
+    char klass[256];
+    *reinterpret_cast<long*>(sink) += GetClassNameA(w, klass, 255);
+    return TRUE;
+}
+
+DWORD WINAPI end_when_input_closes(void*)
+{
+    char c;
+    DWORD n;
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), &c, 1, &n, nullptr) && n == 1) {
+    }
+    ExitProcess(0);
+}
+
+// The other process: opens the windows, says so, and pumps their messages
+// until its input closes.
+int keep_windows(int count)
+{
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = "BenchWindow" + std::to_string(i);
+        wc.lpszClassName = name.c_str();
+        RegisterClassA(&wc);
+    }
+    for (int i = 0; i < count; ++i)
+        CreateWindowExA(0, ("BenchWindow" + std::to_string(i % 20)).c_str(),
+                        ("Some window " + std::to_string(i)).c_str(), WS_OVERLAPPEDWINDOW, 0, 0,
+                        200, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    CloseHandle(CreateThread(nullptr, 0, end_when_input_closes, nullptr, 0, nullptr));
+    std::printf("ready\n");
+    std::fflush(stdout);
+    MSG m;
+    while (GetMessageA(&m, nullptr, 0, 0) > 0)
+        DispatchMessageA(&m);
+    return 0;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -46,27 +91,40 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
+    if (argc > 2 && std::string(argv[1]) == "--windows")
+        return keep_windows(std::atoi(argv[2]));
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
-    for (int i = 0; i < 200; ++i)
-        desk_open("BenchWindow" + std::to_string(i % 20), "Some window " + std::to_string(i));
+    child_process windows;
+    if (!start_child("bench_probe.exe", "--windows 200", windows) ||
+        ask_child(windows, "") != "ready") {
+        std::printf("cannot open the other process's windows\n");
+        return 1;
+    }
 
     reset_module_state();
     module_state.settings.win_class = "QWidget";
     module_state.settings.desc_none = "[Nothing playing]";
     module_state.tag_id = 1;  // held, and the module disabled: no host call
 
-    std::vector<double> full, refresh;
+    // Each round times the three back to back; the ratios are taken per
+    // round, so that what else the machine does weighs on all three alike.
+    std::vector<double> full, least, refresh, to_full, to_least;
     long sink = 0;
     for (int r = 0; r < rounds; ++r) {
-        double t0 = now_us();
+        const double t0 = now_us();
         EnumWindows(read_both, reinterpret_cast<LPARAM>(&sink));
-        double t1 = now_us();
+        const double t1 = now_us();
+        EnumWindows(read_class, reinterpret_cast<LPARAM>(&sink));
+        const double t2 = now_us();
         refresh_now_playing();
-        double t2 = now_us();
+        const double t3 = now_us();
         full.push_back(t1 - t0);
-        refresh.push_back(t2 - t1);
+        least.push_back(t2 - t1);
+        refresh.push_back(t3 - t2);
+        to_full.push_back(refresh.back() / full.back());
+        to_least.push_back(refresh.back() / least.back());
     }
-    desk_close_all();
+    end_child(windows);
 
     std::vector<double> loads;
     for (int r = 0; r < 30; ++r) {
@@ -81,10 +139,12 @@ int main(int argc, char** argv)
         loads.push_back(t1 - t0);
     }
 
-    const double ratio = median(refresh) / median(full);
+    const double ratio = median(to_least);
     std::printf("| EnumWindows pass reading caption and class, 200 windows | %.1f us |\n", median(full));
+    std::printf("| EnumWindows pass reading class only (the least a probe can do) | %.1f us |\n", median(least));
     std::printf("| refresh_now_playing, same windows, no player | %.1f us |\n", median(refresh));
-    std::printf("| refresh / full pass (medians of %d rounds) | %.2f |\n", rounds, ratio);
+    std::printf("| refresh / caption-and-class pass (median of %d rounds) | %.2f |\n", rounds, median(to_full));
+    std::printf("| refresh / class-only pass (median of %d rounds) | %.2f |\n", rounds, ratio);
     std::printf("| Tunecrier.dll load (LoadLibrary, median of 30) | %.1f us |\n", median(loads));
-    return ratio <= 0.6 ? 0 : 3;
+    return ratio <= 1.25 ? 0 : 3;
 }

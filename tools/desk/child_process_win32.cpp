@@ -1,0 +1,69 @@
+#include "tools/desk/child_process_win32.h"
+
+bool start_child(const std::string& program, const std::string& arguments, child_process& child)
+{
+    char exe[MAX_PATH];
+    const std::string self(exe, GetModuleFileNameA(nullptr, exe, MAX_PATH));
+    std::string command_line =
+        "\"" + self.substr(0, self.find_last_of("\\/") + 1) + program + "\" " + arguments;
+
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE their_in = nullptr, their_out = nullptr;
+    if (!CreatePipe(&their_in, &child.input, &inherit, 0))
+        return false;
+    if (!CreatePipe(&child.output, &their_out, &inherit, 0)) {
+        CloseHandle(their_in);
+        CloseHandle(child.input);
+        return false;
+    }
+    SetHandleInformation(child.input, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(child.output, HANDLE_FLAG_INHERIT, 0);
+
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = their_in;
+    si.hStdOutput = their_out;
+    si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION pi{};
+    const BOOL started = CreateProcessA(nullptr, command_line.data(), nullptr, nullptr, TRUE,
+                                        CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi);
+    CloseHandle(their_in);
+    CloseHandle(their_out);
+    if (!started) {
+        CloseHandle(child.input);
+        CloseHandle(child.output);
+        child = {};
+        return false;
+    }
+    CloseHandle(pi.hThread);
+    child.process = pi.hProcess;
+    return true;
+}
+
+std::string ask_child(const child_process& child, const std::string& line)
+{
+    DWORD n = 0;
+    const std::string sent = line + "\n";
+    if (!line.empty() &&
+        !WriteFile(child.input, sent.data(), static_cast<DWORD>(sent.size()), &n, nullptr))
+        return {};
+    std::string answer;
+    char c;
+    while (ReadFile(child.output, &c, 1, &n, nullptr) && n == 1 && c != '\n')
+        answer += c;
+    while (!answer.empty() && answer.back() == '\r')
+        answer.pop_back();
+    return answer;
+}
+
+void end_child(child_process& child)
+{
+    CloseHandle(child.input);
+    if (WaitForSingleObject(child.process, 30000) != WAIT_OBJECT_0)
+        TerminateProcess(child.process, 1);
+    WaitForSingleObject(child.process, INFINITE);
+    CloseHandle(child.output);
+    CloseHandle(child.process);
+    child = {};
+}
