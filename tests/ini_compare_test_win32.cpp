@@ -4,9 +4,6 @@
 // written down in the core.
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "settings/ini_text.h"
 #include "tests/module_fixture.h"
 #include "tests/settings_files.h"
@@ -25,12 +22,6 @@ std::string program_folder()
     return path.substr(0, path.find_last_of("\\/") + 1);
 }
 
-std::string slurp(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<corpus_file> corpus()
 {
     std::vector<corpus_file> files;
@@ -41,7 +32,7 @@ std::vector<corpus_file> corpus()
     // comes before its first 0xFF byte, a first byte 0x01 standing for the
     // UTF-16LE byte-order mark.
     for (const auto& entry : std::filesystem::directory_iterator(program_folder() + "ini_corpus")) {
-        std::string content = slurp(entry.path());
+        std::string content = file_content(entry.path());
         const std::string name = entry.path().filename().string();
         if (name.rfind("fuzz-", 0) == 0) {
             content = content.substr(0, content.find('\xFF'));
@@ -153,7 +144,7 @@ TEST_F(ini_compare, a_write_reads_back_as_windows_own_write)
                           shown(windows_read(theirs, s, key, "<default>")))
                     << f.name << ", Say written to [" << section << "]: [" << s << "] " << key;
             // The file keeps its encoding.
-            EXPECT_EQ(mark(slurp(ours)), mark(slurp(theirs))) << f.name;
+            EXPECT_EQ(mark(file_content(ours)), mark(file_content(theirs))) << f.name;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,13 @@
 #include "tools/desk/desk.h"
 
 using lines = std::vector<std::string>;
+
+// A file's bytes, all of them.
+inline std::string file_content(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 inline std::filesystem::path make_test_folder()
 {

@@ -194,8 +194,7 @@ TEST_F(settings_file, a_save_keeps_the_files_permissions_and_encoding)
         EXPECT_EQ(calls(), lines{"desctag_unreg #1"});
         EXPECT_EQ(fs::status(ini_file()).permissions(), before);
         fs::permissions(ini_file(), fs::perms::owner_write, fs::perm_options::add);
-        std::ifstream in(ini_file(), std::ios::binary);
-        const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string content = file_content(ini_file());
         EXPECT_EQ(content.substr(0, r.starts_with.size()), r.starts_with);
         if (r.written) {
             EXPECT_EQ(stored_settings(), (lines{"AA=1", "DescTag=[#SM{title}#SM]",
