@@ -1,9 +1,10 @@
-# Cross-compiling the 64-bit Windows module with MinGW-w64 (posix threads);
-# tests run under Wine's 64-bit loader.
+# Cross-compiling the 64-bit Windows module with MinGW-w64; tests run
+# under Wine's 64-bit loader. The win32-thread-model compilers: the module
+# starts no threads, so the DLL links no thread library.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-win32)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-win32)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 set(CMAKE_DLLTOOL x86_64-w64-mingw32-dlltool)
 set(CMAKE_OBJDUMP x86_64-w64-mingw32-objdump)

@@ -1,6 +1,6 @@
 // A long session costs the host no memory: 100,000 refreshes of a playing
 // title leave the process holding what it held after the first thousand.
-#include "tests/memory_use.h"
+#include "tests/system.h"
 #include "tests/module_fixture.h"
 
 using growth = module_fixture;

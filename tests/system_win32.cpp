@@ -1,7 +1,7 @@
 #include <windows.h>
 #include <psapi.h>
 
-#include "tests/memory_use.h"
+#include "tests/system.h"
 
 std::size_t memory_in_use()
 {
@@ -10,4 +10,10 @@ std::size_t memory_in_use()
     GetProcessMemoryInfo(GetCurrentProcess(),
                          reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
     return counters.PrivateUsage;
+}
+
+bool under_wine()
+{
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
