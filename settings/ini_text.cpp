@@ -6,15 +6,16 @@ namespace {
 
 // ---- The file's encoding and the ANSI code page -------------------------
 
-enum class encoding { ansi, utf8, utf16le };
+// Windows' profile functions know one byte-order mark, UTF-16LE's. Any
+// other file is ANSI text: a UTF-8 mark is three letters of the first line,
+// so a section header right after it is no header. (Wine reads such a file
+// as UTF-8; Windows 10 and 11 do not.)
+enum class encoding { ansi, utf16le };
 
-constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
 constexpr std::string_view utf16le_mark = "\xFF\xFE";
 
 encoding encoding_of(std::string_view content)
 {
-    if (content.substr(0, utf8_mark.size()) == utf8_mark)
-        return encoding::utf8;
     if (content.substr(0, utf16le_mark.size()) == utf16le_mark)
         return encoding::utf16le;
     return encoding::ansi;
@@ -64,90 +65,6 @@ std::u16string units_of_ansi(std::string_view ansi)
     out.reserve(ansi.size());
     for (const char c : ansi)
         out += unit_of_ansi(c);
-    return out;
-}
-
-void append_utf16(std::u16string& out, char32_t cp)
-{
-    if (cp >= 0x10000) {
-        cp -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (cp >> 10));
-        out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    } else {
-        out += static_cast<char16_t>(cp);
-    }
-}
-
-// UTF-8 as Windows decodes it: each ill-formed part (a byte that cannot
-// start a character, or the longest start of one that breaks off) becomes
-// one U+FFFD.
-std::u16string units_of_utf8(std::string_view s)
-{
-    std::u16string out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            out += static_cast<char16_t>(b);
-            ++i;
-            continue;
-        }
-        int more = 0;
-        char32_t cp = 0;
-        unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) { more = 1; cp = b & 0x1F; }
-        else if (b >= 0xE0 && b <= 0xEF) {
-            more = 2; cp = b & 0x0F;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            more = 3; cp = b & 0x07;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;
-        }
-        ++i;
-        bool whole = more > 0;
-        for (int k = 0; k < more; ++k) {
-            const auto c = i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
-            if (c < (k == 0 ? lo : 0x80) || c > (k == 0 ? hi : 0xBF)) {
-                whole = false;
-                break;
-            }
-            cp = (cp << 6) | (c & 0x3F);
-            ++i;
-        }
-        if (whole)
-            append_utf16(out, cp);
-        else
-            out += u'\uFFFD';
-    }
-    return out;
-}
-
-std::string utf8_of_units(std::u16string_view units)
-{
-    std::string out;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        char32_t cp = units[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] <= 0xDFFF)
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[++i] - 0xDC00);
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
     return out;
 }
 
@@ -330,6 +247,10 @@ std::basic_string<Ch> rewrite(view<Ch> content, view<Ch> section, view<Ch> key, 
     const ini_place<Ch> place = locate(lines, section, key);
     const bool replacing = place.key != view<Ch>::npos;
     const string crlf = {Ch('\r'), Ch('\n')};
+    // Blanks before the value are not written, as the profile functions
+    // drop them; reading would drop them anyway.
+    while (!value.empty() && is_blank(value.front()))
+        value.remove_prefix(1);
     const auto entry = [&](view<Ch> name) { return string(name) + Ch('=') + string(value); };
 
     // A new key goes after the last line of its section; a new section
@@ -372,10 +293,6 @@ std::optional<text> ini_lookup(std::string_view content, std::string_view sectio
         if (const auto v = find_value(content, section, key))
             value = text(*v);
         break;
-    case encoding::utf8:
-        if (const auto v = find_value(content.substr(utf8_mark.size()), section, key))
-            value = ansi_of_units(units_of_utf8(*v));
-        break;
     case encoding::utf16le: {
         const std::u16string units = units_of_utf16le(content.substr(utf16le_mark.size()));
         const std::u16string s = units_of_ansi(section), k = units_of_ansi(key);
@@ -395,11 +312,6 @@ std::string ini_rewrite(std::string_view content, std::string_view section, std:
     switch (encoding_of(content)) {
     case encoding::ansi:
         return rewrite(content, section, key, value);
-    case encoding::utf8: {
-        const auto utf8 = [](std::string_view ansi) { return utf8_of_units(units_of_ansi(ansi)); };
-        return std::string(utf8_mark) + rewrite<char>(content.substr(utf8_mark.size()),
-                                                      utf8(section), utf8(key), utf8(value));
-    }
     case encoding::utf16le: {
         // An odd last byte is no unit; it stays where it is.
         const std::string_view body = content.substr(utf16le_mark.size());

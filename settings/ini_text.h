@@ -4,6 +4,8 @@
 // regard to case, blanks around names and values are dropped, one pair of
 // matching enclosing quotes is dropped on reading, only the first section
 // of a name counts, and a value is read up to ini_value_limit characters.
+// A file is ANSI text in the system's code page, or UTF-16LE when it starts
+// with that byte-order mark; a UTF-8 mark is three ANSI letters.
 #pragma once
 
 #include <optional>
@@ -16,8 +18,8 @@
 std::optional<text> ini_lookup(std::string_view content, std::string_view section,
                                std::string_view key);
 
-// The content with the key set to value: its own line replaced, or a line
-// added at the end of its section, or the section added at the end. Every
-// other line stays byte for byte.
+// The content with the key set to value (blanks before it dropped): its own
+// line replaced, or a line added at the end of its section, or the section
+// added at the end. Every other line stays byte for byte.
 std::string ini_rewrite(std::string_view content, std::string_view section, std::string_view key,
                         std::string_view value);

@@ -37,10 +37,8 @@ TEST(ini_text, lookup_reads_each_encoding_as_windows_does)
         e_acute_2100 += "\xC3\xA9";
     const lookup_row rows[] = {
         {"ANSI bytes as they stand", "[Main]\r\nSay=Caf\xE9 \x80\r\n", "Say", "Caf\xE9 \x80"},
-        {"UTF-8 mark: to the ANSI code page", bom8 + "[Main]\r\nSay=Caf\xC3\xA9 \xE2\x82\xAC\r\n", "Say", "Caf\xE9 \x80"},
-        {"UTF-8 mark: letters beyond the code page", bom8 + "[Main]\r\nSay=\xE6\x97\xA5 \xC5\x81\xC3\xB3" "d\xC5\xBA\r\n", "Say", "? ?\xF3" "d?"},
-        {"UTF-8 mark: beyond the first plane, one per UTF-16 unit", bom8 + "[Main]\r\nSay=x\xF0\x9F\x98\x80y\r\n", "Say", "x??y"},
-        {"UTF-8 mark: each ill-formed part one", bom8 + "[Main]\r\nSay=a\xFF\xFE" "b\xC3(c\xE2\x82" "d\r\n", "Say", "a??b?(c?d"},
+        {"UTF-8 mark: part of the first line, so no section there", bom8 + "[Main]\r\nSay=Caf\xC3\xA9\r\n", "Say", std::nullopt},
+        {"UTF-8 mark: a section on a later line, its bytes as ANSI", bom8 + "\r\n[Main]\r\nSay=Caf\xC3\xA9\r\n", "Say", "Caf\xC3\xA9"},
         {"UTF-8 without its mark is ANSI", "[Main]\r\nSay=Caf\xC3\xA9\r\n", "Say", "Caf\xC3\xA9"},
         {"UTF-16LE mark", bom16 + utf16le(u"[Main]\r\nSay=Caf\u00e9 \u65e5\r\n"), "Say", "Caf\xE9 ?"},
         {"UTF-16LE mark: names without regard to case", bom16 + utf16le(u"[mAIN]\r\nsAY=x\r\n"), "Say", "x"},
@@ -50,7 +48,7 @@ TEST(ini_text, lookup_reads_each_encoding_as_windows_does)
         {"Ctrl-Z is a blank", "[Main]\r\nSay=\x1Ax\x1A\r\n", "Say", "x"},
         {"a key without '=' has no value", "[Main]\r\nSay\r\n", "Say", std::nullopt},
         {"cut to 2047", "[Main]\r\nSay=" + std::string(3000, 'v') + "\r\n", "Say", std::string(2047, 'v')},
-        {"UTF-8 mark: cut to 2047 letters", bom8 + "[Main]\r\nSay=" + e_acute_2100 + "\r\n", "Say", std::string(2047, '\xE9')},
+        {"UTF-8 mark: cut to 2047 bytes", bom8 + "\r\n[Main]\r\nSay=" + e_acute_2100 + "\r\n", "Say", e_acute_2100.substr(0, 2047)},
     };
     for (const lookup_row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -72,10 +70,10 @@ TEST(ini_text, a_write_keeps_the_encoding_and_every_other_byte)
     const std::string bom8 = "\xEF\xBB\xBF", bom16 = "\xFF\xFE";
     const row rows[] = {
         {"ANSI: the value as it stands", "[Main]\r\nSay=old\r\n", "[Main]\r\nSay=Caf\xE9\r\n"},
-        {"UTF-8: the value in UTF-8, an ill-formed line kept",
-         bom8 + "[Main]\r\nDescTag=\xFF\xC3\r\nSay=old\r\n",
-         bom8 + "[Main]\r\nDescTag=\xFF\xC3\r\nSay=Caf\xC3\xA9\r\n"},
-        {"UTF-8: a mark alone", bom8, bom8 + "[Main]\r\nSay=Caf\xC3\xA9\r\n"},
+        {"UTF-8 mark: ANSI bytes, the mark kept", bom8 + "\r\n[Main]\r\nSay=old\r\n",
+         bom8 + "\r\n[Main]\r\nSay=Caf\xE9\r\n"},
+        {"UTF-8 mark before [Main]: a section of its own added", bom8 + "[Main]\r\nSay=old\r\n",
+         bom8 + "[Main]\r\nSay=old\r\n[Main]\r\nSay=Caf\xE9\r\n"},
         {"UTF-16LE: the value in UTF-16, an odd last byte kept",
          bom16 + utf16le(u"[Main]\r\nSay=old\r\n\u65e5\r\n") + "x",
          bom16 + utf16le(u"[Main]\r\nSay=Caf\u00e9\r\n\u65e5\r\n") + "x"},
@@ -85,4 +83,7 @@ TEST(ini_text, a_write_keeps_the_encoding_and_every_other_byte)
         SCOPED_TRACE(r.name);
         EXPECT_EQ(shown(ini_rewrite(r.before, "Main", "Say", "Caf\xE9")), shown(r.after));
     }
+    EXPECT_EQ(shown(ini_rewrite("[Main]\r\nSay=old\r\n", "Main", "Say", " \t:np {title} ")),
+              shown("[Main]\r\nSay=:np {title} \r\n"))
+        << "blanks before a value are not written; those after it are";
 }

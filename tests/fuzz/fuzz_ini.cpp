@@ -83,13 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* k : {"AA", "DescTag", "Say", "Other"})
         if (!same_name(k, key) && ini_lookup(content, "Main", k) != ini_lookup(written, "Main", k))
             std::abort();
-    const std::string mark = content.rfind("\xEF\xBB\xBF", 0) == 0 ? "\xEF\xBB\xBF"
-                             : content.rfind("\xFF\xFE", 0) == 0   ? "\xFF\xFE"
-                                                                    : "";
+    const std::string mark = content.rfind("\xFF\xFE", 0) == 0 ? "\xFF\xFE" : "";
     if (written.rfind(mark, 0) != 0)
         std::abort();
     if (!mark.empty())
         return 0;  // the line check below reads bytes as ANSI lines
+    if (content.rfind("\xEF\xBB\xBF", 0) == 0 && written.rfind("\xEF\xBB\xBF", 0) != 0)
+        std::abort();  // a UTF-8 mark is ANSI text, and stays where it was
 
     // Only the key's own line changed, or at most a header and the key were added.
     const std::vector<std::string> before = bodies(content), after = bodies(written);
