@@ -13,28 +13,37 @@ const char* const section = "Main";
 
 // The file's keys with their defaults, in the order they are read and
 // written. AA comes first and is the only one that is not a text.
+// PlayerName, last, is read with the other texts and never written, so the
+// files the module writes hold the six keys they always held.
 struct setting_key {
     const char* key;
     const char* def;
     text settings_record::*field;  // null for AA
+    bool saved;                    // written back at unload
 };
 
 const setting_key keys[] = {
-    {"AA", "0", nullptr},
-    {"DescTag", "[#SM{title}#SM]", &settings_record::desc_tag},
-    {"Say", ":is now playing <i>{title}</i>#SM", &settings_record::say},
-    {"DescNone", "[Nothing playing]", &settings_record::desc_none},
-    {"SayNone", ":is currently playing nothing.", &settings_record::say_none},
-    {"WinClass", "QWidget", &settings_record::win_class},
+    {"AA", "0", nullptr, true},
+    {"DescTag", "[#SM{title}#SM]", &settings_record::desc_tag, true},
+    {"Say", ":is now playing <i>{title}</i>#SM", &settings_record::say, true},
+    {"DescNone", "[Nothing playing]", &settings_record::desc_none, true},
+    {"SayNone", ":is currently playing nothing.", &settings_record::say_none, true},
+    {"WinClass", "QWidget", &settings_record::win_class, true},
+    {"PlayerName", "VLC media player", &settings_record::player_name, false},
 };
 
 void read_key(const text& path, const setting_key& k, settings_record& settings)
 {
-    const text value = ini_read(path, section, k.key, k.def);
-    if (k.field)
-        settings.*k.field = value;
-    else
+    text value = ini_read(path, section, k.key, k.def);
+    if (!k.field) {
         settings.auto_enable = parse_auto_enable(value);
+        return;
+    }
+    // A list of names with none in it ("", "|" or blanks) would find no player.
+    const bool has_a_name = any_player_name(value, [](std::string_view) { return true; });
+    if (k.field == &settings_record::player_name && !has_a_name)
+        value = k.def;
+    settings.*k.field = std::move(value);
 }
 
 }  // namespace
@@ -57,7 +66,16 @@ void reload_texts(const text& path, settings_record& settings)
 void save_settings(const text& path, const settings_record& settings)
 {
     for (const setting_key& k : keys) {
+        if (!k.saved)
+            continue;
         const text value = k.field ? settings.*k.field : text(settings.auto_enable ? "1" : "0");
+        // Read back as load reads it, with a default that differs from the
+        // value, so an absent key is always written. A key that already
+        // reads right stays as the player wrote it: letters beyond the
+        // code page, quotes, blanks, the spelling of its name.
+        const text differs = value == "0" ? "1" : "0";
+        if (ini_read(path, section, k.key, differs) == value)
+            continue;
         if (!ini_write(path, section, k.key, value))
             throw std::runtime_error("Unable to write to " + path);
     }

@@ -1,5 +1,5 @@
-// The six persisted settings and their file: section "Main" of an INI file
-// whose path the caller gives.
+// The settings and their file: section "Main" of an INI file whose path the
+// caller gives. Six are read and written back; PlayerName is only read.
 #pragma once
 
 #include "common/text.h"
@@ -10,18 +10,23 @@ struct settings_record {
     text say;                  // Say: @vlc line while a title plays
     text desc_none;            // DescNone: tag text while nothing plays
     text say_none;             // SayNone: @vlc line while nothing plays
-    text win_class;            // WinClass: class of the player's main window
+    text win_class;            // WinClass: class pattern of the player's main window
+    text player_name;          // PlayerName: the player's names, '|'-separated; only read
 };
 
 extern const char* const settings_file_name;  // "ROVIriv.ini"
 
-// All six keys, each with its default where the file, the section or the
-// key is absent. Never fails.
+// Every key, each with its default where the file, the section or the key
+// is absent. A PlayerName with no name in it reads as the default. Never
+// fails.
 settings_record load_settings(const text& path);
-// The five text keys again; auto_enable keeps its value.
+// The text keys again; auto_enable keeps its value.
 void reload_texts(const text& path, settings_record& settings);
-// Writes all six keys, one at a time, in the order they are read. A key
-// that cannot be written throws std::runtime_error("Unable to write to
+// Brings the six saved keys of the file to the values in memory, one at a
+// time, in the order they are read: a key is written only when reading it
+// back does not already give exactly its value ("1" or "0" for AA), so a
+// file that reads right keeps every byte. PlayerName is never written. A
+// key that cannot be written throws std::runtime_error("Unable to write to
 // <path>"), and the keys after it are not written.
 void save_settings(const text& path, const settings_record& settings);
 

@@ -1,5 +1,6 @@
 // A host and files that do their worst. Each row ends with the module still
-// answering MODULE_ABOUT, and a good settings file keeping all it held.
+// answering MODULE_ABOUT, and the good settings file in the test's folder
+// still reading whole and taking a save.
 #include <functional>
 
 #include "tests/module_fixture.h"
@@ -14,7 +15,6 @@ const std::string good_file =
 struct hostile_row {
     const char* name;
     std::function<void(module_fixture&)> act;
-    bool unload;  // false where unloading would write outside the test's folder
 };
 
 void PrintTo(const hostile_row& r, std::ostream* os) { *os << r.name; }
@@ -51,8 +51,20 @@ std::vector<hostile_row> hostile_rows()
     const std::string mb(1 << 20, 'm');
 
     return {
-        {"docroot_null", [](module_fixture& f) { load_from(f, {}); standin_set_docroot(nullptr); f.load(); }, false},
-        {"docroot_empty", [](module_fixture& f) { load_from(f, ""); }, false},
+        // Never unloaded here: the save would go to the root of the drive.
+        {"docroot_null",
+         [](module_fixture& f) {
+             load_from(f, {});
+             standin_set_docroot(nullptr);
+             f.load();
+             EXPECT_EQ(module_state.ini_path, "\\ROVIriv.ini");
+         }},
+        {"docroot_empty",
+         [](module_fixture& f) {
+             load_from(f, "");
+             EXPECT_EQ(module_state.ini_path, "\\ROVIriv.ini");
+             EXPECT_EQ(module_state.settings.say, ":is now playing <i>{title}</i>#SM");
+         }},
         {"desctag_reg_always_0",
          [](module_fixture& f) {
              standin_fix_desctag_reg(0);
@@ -63,8 +75,7 @@ std::vector<hostile_row> hostile_rows()
                  on_client(6, 6000);
              EXPECT_EQ(f.command({"vlc"}), -1);
              EXPECT_EQ(f.calls().back(), "netoutline (10): :good Song");
-         },
-         true},
+         }},
         {"settings_path_is_a_folder",
          [](module_fixture& f) {
              const std::string root = other_folder(f, "dir");
@@ -74,23 +85,20 @@ std::vector<hostile_row> hostile_rows()
              f.unload();
              EXPECT_EQ(module_state.tag_id, 0);
              EXPECT_TRUE(std::filesystem::is_directory(f.folder / "dir" / "ROVIriv.ini"));
-         },
-         true},
-        {"binary_settings_file", [binary](module_fixture& f) { bad_file(f, binary); f.unload(); }, true},
+         }},
+        {"binary_settings_file", [binary](module_fixture& f) { bad_file(f, binary); f.unload(); }},
         {"one_megabyte_lines",
          [mb](module_fixture& f) {
              bad_file(f, "[Main]\r\nSay=" + mb + "\r\n" + mb + "\r\nDescTag=" + mb + "\r\n");
              EXPECT_EQ(module_state.settings.say, mb.substr(0, 2047));
              f.unload();
-         },
-         true},
+         }},
         {"section_header_without_end",
          [](module_fixture& f) {
              bad_file(f, "[Main\r\nAA=1\r\nSay=x\r\n");
              EXPECT_EQ(module_state.settings.say, ":is now playing <i>{title}</i>#SM");
              f.unload();
-         },
-         true},
+         }},
         {"caption_of_control_bytes",
          [](module_fixture& f) {
              std::string caption;
@@ -103,8 +111,7 @@ std::vector<hostile_row> hostile_rows()
              const std::string line = f.calls().back();
              EXPECT_EQ(line, "netoutline (" + std::to_string(6 + caption.size()) + "): :good " +
                                  std::string(caption.size(), ' '));
-         },
-         true},
+         }},
         {"million_ticks_of_1",
          [](module_fixture& f) {
              desk_open("QWidget", "Song" + suffix);
@@ -115,8 +122,7 @@ std::vector<hostile_row> hostile_rows()
                  on_client(6, 1);
              EXPECT_EQ(f.calls().size(), 166u);
              EXPECT_EQ(module_state.tick_total, 1000000 % 6000);
-         },
-         true},
+         }},
         {"million_ticks_of_minus_1",
          [](module_fixture& f) {
              f.load();
@@ -126,8 +132,7 @@ std::vector<hostile_row> hostile_rows()
                  on_client(6, -1);
              EXPECT_EQ(f.calls(), lines{});
              EXPECT_EQ(module_state.tick_total, -1000000);
-         },
-         true},
+         }},
         {"long_and_high_words",
          [](module_fixture& f) {
              f.load();
@@ -137,8 +142,7 @@ std::vector<hostile_row> hostile_rows()
              EXPECT_EQ(f.command({std::string(100000, 'v'), high}), 0);
              EXPECT_EQ(f.command({high, std::string(100000, 'v')}), 0);
              EXPECT_EQ(f.command({"vlc", std::string(100000, 'v'), high}), -1);
-         },
-         true},
+         }},
     };
 }
 
@@ -156,13 +160,15 @@ TEST_P(hostile, module_survives_and_keeps_the_good_settings)
     standin_clear_calls();
     EXPECT_EQ(on_module(4, nullptr), 0);
     EXPECT_EQ(calls().size(), 4u) << "the module still answers MODULE_ABOUT";
-    if (row.unload) {
-        // The good file, loaded and written back, holds all it held.
-        reset_module_state();
-        load();
-        unload();
-    }
-    EXPECT_EQ(stored_settings(), (lines{"AA=1", "DescTag=Good {title}", "Say=:good {title}",
+    // The good file reads whole, and a save still changes what changed.
+    reset_module_state();
+    load();
+    EXPECT_EQ(setting_lines(module_state.settings),
+              (lines{"AA=1", "DescTag=Good {title}", "Say=:good {title}", "DescNone=good none",
+                     "SayNone=:good nothing", "WinClass=QWidget"}));
+    command({"VLC-AutoEnable"});
+    unload();
+    EXPECT_EQ(stored_settings(), (lines{"AA=0", "DescTag=Good {title}", "Say=:good {title}",
                                         "DescNone=good none", "SayNone=:good nothing",
                                         "WinClass=QWidget"}));
 }

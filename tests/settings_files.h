@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct settings_file_row {
     const char* name;
     std::optional<std::string> file;  // nothing: no file at all
     text settings_record::*field;
-    std::string expected;
+    std::string expected;                 // as Windows reads it
+    std::optional<std::string> wine = {}; // where Wine reads it otherwise
 };
 
 // A text as UTF-16LE bytes with their byte-order mark; the text is ASCII
@@ -24,6 +26,17 @@ inline std::string utf16le_file(const std::string& latin1)
     for (char c : latin1) {
         out += c;
         out += '\0';
+    }
+    return out;
+}
+
+// Any text as UTF-16LE bytes with their byte-order mark.
+inline std::string utf16le_file(std::u16string_view units)
+{
+    std::string out = "\xFF\xFE";
+    for (char16_t u : units) {
+        out += static_cast<char>(u & 0xFF);
+        out += static_cast<char>(u >> 8);
     }
     return out;
 }
@@ -51,7 +64,20 @@ inline std::vector<settings_file_row> settings_file_rows()
         {"header without its bracket", "[Main\r\nSay=x\r\n", &s::say, ":is now playing <i>{title}</i>#SM"},
         {"comment is no key", "[Main]\r\n;Say=x\r\n", &s::say, ":is now playing <i>{title}</i>#SM"},
         {"a 3000-character value is cut", "[Main]\r\nSay=" + std::string(3000, 'v') + "\r\n", &s::say, std::string(2047, 'v')},
-        {"UTF-8 byte-order mark", "\xEF\xBB\xBF[Main]\r\nDescNone=Caf\xC3\xA9\r\n", &s::desc_none, "Caf\xE9"},
+        // Windows takes a UTF-8 mark for three ANSI letters of the first
+        // line, and reads the rest as ANSI; Wine reads the file as UTF-8.
+        {"UTF-8 mark before the section: no section", "\xEF\xBB\xBF[Main]\r\nDescNone=Caf\xC3\xA9\r\n",
+         &s::desc_none, "[Nothing playing]", "Caf\xE9"},
+        {"UTF-8 mark, section on a later line: ANSI", "\xEF\xBB\xBF; mine\r\n[Main]\r\nDescNone=Caf\xC3\xA9\r\n",
+         &s::desc_none, "Caf\xC3\xA9", "Caf\xE9"},
+        {"UTF-8 without a mark: ANSI", "[Main]\r\nDescNone=Caf\xC3\xA9\r\n", &s::desc_none, "Caf\xC3\xA9"},
+        {"PlayerName default", std::nullopt, &s::player_name, "VLC media player"},
+        {"PlayerName list as written", "[Main]\r\nPlayerName=VLC media player|VLC Media Player\r\n",
+         &s::player_name, "VLC media player|VLC Media Player"},
+        {"PlayerName empty: the default", "[Main]\r\nPlayerName=\r\n", &s::player_name, "VLC media player"},
+        {"PlayerName without a name: the default", "[Main]\r\nPlayerName= | |\r\n", &s::player_name, "VLC media player"},
+        {"PlayerName cut to 2047", "[Main]\r\nPlayerName=" + std::string(3000, 'p') + "\r\n",
+         &s::player_name, std::string(2047, 'p')},
         {"UTF-16LE byte-order mark", utf16le_file("[Main]\r\nDescNone=Caf\xE9\r\n"), &s::desc_none, "Caf\xE9"},
     };
 }

@@ -4,6 +4,7 @@
 #include "settings/settings.h"
 #include "tests/module_fixture.h"
 #include "tests/settings_files.h"
+#include "tests/system.h"
 
 struct aa_row {
     const char* value;
@@ -53,7 +54,7 @@ TEST_F(settings_file, reads_each_case_as_the_profile_functions_do)
             write_ini(*r.file);
         reset_module_state();
         load_quietly();
-        EXPECT_EQ(module_state.settings.*r.field, r.expected);
+        EXPECT_EQ(module_state.settings.*r.field, under_wine() && r.wine ? *r.wine : r.expected);
     }
 }
 
@@ -173,8 +174,8 @@ TEST_F(settings_file, a_save_keeps_the_files_permissions_and_encoding)
     const row rows[] = {
         {"read-only: not written", edited, read_only, false, edited},
         {"owner only: written, still owner only", edited, owner_only, true, "[Main]\r\n"},
-        {"UTF-8 mark: written in UTF-8", "\xEF\xBB\xBF[Main]\r\nDescNone=Caf\xC3\xA9\r\n",
-         owner_only, true, "\xEF\xBB\xBF[Main]\r\n"},
+        {"UTF-8 mark: kept", "\xEF\xBB\xBF; mine\r\n[Main]\r\nDescNone=Caf\xE9\r\n", owner_only,
+         true, "\xEF\xBB\xBF; mine\r\n"},
         {"UTF-16LE mark: written in UTF-16LE", utf16le_file(edited), owner_only, true,
          std::string("\xFF\xFE[\0M\0", 6)},
     };
@@ -187,6 +188,7 @@ TEST_F(settings_file, a_save_keeps_the_files_permissions_and_encoding)
         const fs::perms before = fs::status(ini_file()).permissions();
         load();
         enable();
+        const std::string desc_none = module_state.settings.desc_none;
         module_state.settings.auto_enable = true;
         take_calls();
         unload();
@@ -199,13 +201,145 @@ TEST_F(settings_file, a_save_keeps_the_files_permissions_and_encoding)
         if (r.written) {
             EXPECT_EQ(stored_settings(), (lines{"AA=1", "DescTag=[#SM{title}#SM]",
                                                 "Say=:is now playing <i>{title}</i>#SM",
-                                                "DescNone=Caf\xE9",
+                                                "DescNone=" + desc_none,
                                                 "SayNone=:is currently playing nothing.",
                                                 "WinClass=QWidget"}));
         } else {
             EXPECT_EQ(content, r.file);
         }
     }
+}
+
+// A save writes only the keys that do not already read as the module holds
+// them, so a file that reads right keeps every byte the player gave it.
+struct kept_file_row {
+    const char* name;
+    std::string file;
+    lines stored;   // every saved key as it reads
+    std::u16string kept;  // a text that must survive a save that writes AA
+};
+
+void PrintTo(const kept_file_row& r, std::ostream* os) { *os << r.name; }
+
+std::vector<kept_file_row> kept_file_rows()
+{
+    return {
+        {"Unicode, letters beyond the code page",
+         utf16le_file(u"[Main]\r\nAA=0\r\nDescTag=\u266a {title} \u266b\r\nSay=:hears \u00ab{title}\u00bb\r\n"
+                      u"DescNone=\u266a\r\nSayNone=:is quiet\r\nWinClass=QWidget|Qt*QWindowIcon\r\n"
+                      u"PlayerName=VLC media player|\u041c\u0435\u0434\u0438\u0430\u043f\u043b\u0435\u0435\u0440 VLC\r\n"),
+         {"AA=0", "DescTag=? {title} ?", "Say=:hears \xAB{title}\xBB", "DescNone=?", "SayNone=:is quiet",
+          "WinClass=QWidget|Qt*QWindowIcon"},
+         u"DescTag=\u266a {title} \u266b"},
+        {"ANSI with quotes, blanks, comments and the player's spelling",
+         "; my settings\r\n[main]\r\n  aa = 0 \r\nDescTag=\" {title} \"\r\n; what @vlc says\r\n"
+         "say = 'x {title}'\r\nDescNone=\"\"\r\nSAYNONE=quiet\r\nWinClass = QWidget\r\n\r\n[Other]\r\nk=v\r\n",
+         {"AA=0", "DescTag= {title} ", "Say=x {title}", "DescNone=", "SayNone=quiet", "WinClass=QWidget"},
+         u""},
+    };
+}
+
+class kept_file : public module_fixture, public ::testing::WithParamInterface<kept_file_row> {};
+
+TEST_P(kept_file, keeps_every_byte_when_nothing_changed)
+{
+    const kept_file_row& r = GetParam();
+    namespace fs = std::filesystem;
+    for (const bool read_only : {false, true}) {
+        SCOPED_TRACE(read_only ? "read-only" : "writable");
+        restart();
+        fs::remove(ini_file());
+        write_ini(r.file);
+        if (read_only)
+            fs::permissions(ini_file(), fs::perms::owner_write | fs::perms::group_write |
+                                            fs::perms::others_write, fs::perm_options::remove);
+        load();
+        enable();
+        take_calls();
+        unload();
+        EXPECT_EQ(calls(), lines{"desctag_unreg #1"});
+        fs::permissions(ini_file(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_TRUE(file_content(ini_file()) == r.file) << r.name << ": the file changed";
+        EXPECT_EQ(stored_settings(), r.stored) << r.name;
+    }
+}
+
+TEST_P(kept_file, a_toggle_writes_aa_and_the_rest_reads_as_before)
+{
+    const kept_file_row& r = GetParam();
+    write_ini(r.file);
+    load();
+    command({"VLC-AutoEnable"});
+    unload();
+    lines expected = r.stored;
+    expected[0] = "AA=1";
+    EXPECT_EQ(stored_settings(), expected) << r.name;
+    if (!r.kept.empty()) {
+        const std::string content = file_content(ini_file());
+        const std::string kept = utf16le_file(r.kept).substr(2);
+        EXPECT_NE(content.find(kept), std::string::npos)
+            << r.name << ": letters beyond the code page are lost";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(rows, kept_file, ::testing::ValuesIn(kept_file_rows()),
+                         [](const auto& info) { return row_name(info.param.name); });
+
+TEST_F(settings_file, a_save_writes_what_does_not_read_right)
+{
+    struct row {
+        const char* name;
+        std::string file;
+        const char* edit_while_loaded;  // DescTag written to the file after the load
+        lines stored;
+    };
+    const lines defaults = {"AA=0", "DescTag=[#SM{title}#SM]", "Say=:is now playing <i>{title}</i>#SM",
+                            "DescNone=[Nothing playing]", "SayNone=:is currently playing nothing.",
+                            "WinClass=QWidget"};
+    lines one_say = defaults;
+    one_say[2] = "Say=x";
+    lines aa_on = defaults;
+    aa_on[0] = "AA=1";
+    const row rows[] = {
+        {"absent keys are written", "[Main]\r\nSay=x\r\n", nullptr, one_say},
+        {"AA=$1 is written as 1", "[Main]\r\nAA=$1\r\n", nullptr, aa_on},
+        {"an edit made while loaded is overwritten", "", "edited {title}", defaults},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        restart();
+        std::filesystem::remove(ini_file());
+        write_ini(r.file);
+        load();
+        if (r.edit_while_loaded) {
+            ASSERT_TRUE(ini_write(settings_path(), "Main", "DescTag", r.edit_while_loaded));
+        }
+        unload();
+        EXPECT_EQ(stored_settings(), r.stored);
+    }
+    EXPECT_EQ(ini_lines().at(0), "[Main]");
+}
+
+TEST_F(settings_file, player_name_is_read_at_load_and_by_reload_and_never_written)
+{
+    write_ini("[Main]\r\nPlayerName=VLC media player|VLC Media Player\r\n");
+    load_quietly();
+    EXPECT_EQ(module_state.settings.player_name, "VLC media player|VLC Media Player");
+    ASSERT_TRUE(ini_write(settings_path(), "Main", "PlayerName", "Lecteur multim\xE9" "dia VLC"));
+    command({"VLC-Reload"});
+    EXPECT_EQ(module_state.settings.player_name, "Lecteur multim\xE9" "dia VLC");
+    module_state.settings.player_name = "held in memory";
+    unload();
+    EXPECT_EQ(ini_read(settings_path(), "Main", "PlayerName", "-"), "Lecteur multim\xE9" "dia VLC")
+        << "the file keeps its own PlayerName";
+
+    std::filesystem::remove(ini_file());
+    restart();
+    load_quietly();
+    unload();
+    EXPECT_EQ(ini_read(settings_path(), "Main", "PlayerName", "absent"), "absent")
+        << "a file without the key does not gain it";
+    EXPECT_EQ(ini_lines().size(), 7u) << "[Main] and the six keys it always held";
 }
 
 TEST_F(settings_file, missing_folder_unload_returns_writes_nothing_and_drops_the_tag)
