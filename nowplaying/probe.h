@@ -1,8 +1,10 @@
 // Finding the player's main window and cutting the title out of its
-// caption, which the player sets to "<title> - VLC media player".
+// caption, which the player sets to "<title> - <its name>": "VLC media
+// player" in English, its name in the player's language elsewhere.
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "common/text.h"
 #include "nowplaying/window_list.h"
@@ -13,11 +15,21 @@ struct player_window {
     text caption;              // its caption, at most 254 characters
 };
 
-// The first top-level window, in the window system's order, whose class is
-// exactly win_class and whose caption contains "VLC media player".
-player_window find_player_window(const text& win_class);
+// Whether a window's class qualifies under a class pattern: alternatives
+// separated by '|', any of which may match; in an alternative '*' stands
+// for any run of characters, none included, and every other character for
+// itself, case-sensitively, over the whole class name. An empty
+// alternative matches nothing. Allocates nothing.
+bool class_matches(std::string_view pattern, std::string_view window_class);
 
-// Group 1 of "^(.*) - VLC media player$" (case-sensitive, "." matching
-// every byte, anchors only at the very ends): the caption without the
-// suffix when it ends with " - VLC media player", else nothing.
-std::optional<text> extract_title(const text& caption);
+// The first top-level window, in the window system's order, whose class
+// qualifies under win_class and whose caption contains any of the
+// '|'-separated player names (case-sensitive; blanks around a name are
+// dropped, and empty names skipped).
+player_window find_player_window(const text& win_class, const text& player_names);
+
+// The caption without " - " and the first of the player names, in the
+// list's order, that ends it; nothing when none does. For the one name
+// "VLC media player" that is group 1 of "^(.*) - VLC media player$"
+// (case-sensitive, "." matching every byte, anchors only at the very ends).
+std::optional<text> extract_title(std::string_view caption, std::string_view player_names);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "common/text.h"
 
@@ -21,4 +22,12 @@ using window_visitor = bool (*)(window_handle window, void* context);
 // system.
 void enumerate_windows(window_visitor visit, void* context);
 text window_caption(window_handle window);
-text window_class(window_handle window);
+
+// A class name as read, held in a buffer of its own: reading one, as the
+// probe does for every window, allocates nothing.
+struct class_name {
+    char chars[window_text_limit + 2] = {};
+    std::size_t size = 0;
+    std::string_view view() const { return {chars, size}; }
+};
+class_name window_class(window_handle window);

@@ -75,8 +75,10 @@ text window_caption(window_handle window)
     return w->caption.substr(0, window_text_limit);
 }
 
-text window_class(window_handle window)
+class_name window_class(window_handle window)
 {
-    const standin_window* w = find(window);
-    return w ? w->window_class.substr(0, window_text_limit) : text();
+    class_name name;
+    if (const standin_window* w = find(window))
+        name.size = w->window_class.copy(name.chars, window_text_limit);
+    return name;
 }

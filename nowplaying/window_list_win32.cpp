@@ -42,9 +42,10 @@ text window_caption(window_handle window)
     return text(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
-text window_class(window_handle window)
+class_name window_class(window_handle window)
 {
-    char buffer[window_text_limit + 2];
-    const int n = GetClassNameA(reinterpret_cast<HWND>(window), buffer, window_text_limit + 1);
-    return text(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    class_name name;
+    const int n = GetClassNameA(reinterpret_cast<HWND>(window), name.chars, window_text_limit + 1);
+    name.size = n > 0 ? static_cast<std::size_t>(n) : 0;
+    return name;
 }

@@ -8,6 +8,7 @@
 #include <new>
 #include <set>
 
+#include "nowplaying/probe.h"
 #include "nowplaying/publisher.h"
 #include "tests/module_fixture.h"
 
@@ -19,6 +20,7 @@ long fail_at_next = 0;     // what arm() sets fail_at to
 bool failed = false;       // the armed failure happened
 int inside_host = 0;       // the stand-in host's own work is never failed
 long live_blocks = 0;      // blocks from operator new not yet deleted
+long blocks_made = 0;      // blocks from operator new, ever
 
 void* allocate(std::size_t n, bool nothrow)
 {
@@ -35,6 +37,7 @@ void* allocate(std::size_t n, bool nothrow)
         throw std::bad_alloc();
     }
     ++live_blocks;
+    ++blocks_made;
     return p;
 }
 
@@ -220,4 +223,26 @@ TEST_F(growth, refresh_cycles_keep_no_memory)
     EXPECT_LE(live_blocks - before, 0) << "blocks still in use: " << grown;
     EXPECT_EQ(module_state.current_title,
               "A rather long song title that will not fit in a small string");
+}
+
+// A search costs the same allocations whether it passes over one window or
+// fifty: reading and matching a window's class allocates nothing, with the
+// release's pattern and names too.
+using matching = module_fixture;
+
+TEST_F(matching, a_window_allocates_nothing)
+{
+    const text pattern = "QWidget|Qt*QWindowIcon|SkinWindowClass";
+    const text names = "VLC media player|VLC Media Player|Lecteur multim\xE9" "dia VLC";
+    auto blocks_for_one_search = [&] {
+        const long before = blocks_made;
+        EXPECT_EQ(find_player_window(pattern, names).window, 0u);
+        return blocks_made - before;
+    };
+    // Long class names, past any string's inline buffer, that almost match.
+    desk_open("Qt5152QWindowIconNotQuite", "Song" + suffix);
+    const long one = blocks_for_one_search();
+    for (int i = 0; i < 49; ++i)
+        desk_open("Qt5152QWindowToolSaveBits" + std::to_string(i), "Song" + suffix);
+    EXPECT_EQ(blocks_for_one_search(), one);
 }

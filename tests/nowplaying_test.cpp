@@ -9,6 +9,7 @@
 namespace {
 
 const std::string suffix = " - VLC media player";
+const std::string english = "VLC media player";
 
 struct caption_row {
     std::string name;
@@ -61,12 +62,12 @@ TEST_P(caption, is_found_cut_and_shown)
                                                               : desk_open_player("QWidget", r.caption);
     ASSERT_NE(w, 0u);
 
-    const player_window found = find_player_window("QWidget");
+    const player_window found = find_player_window("QWidget", english);
     EXPECT_EQ(found.window != 0, r.found);
     if (r.found) {
         EXPECT_EQ(found.window, w);
         EXPECT_EQ(found.caption, r.caption.substr(0, 254));
-        const std::optional<text> title = extract_title(found.caption);
+        const std::optional<text> title = extract_title(found.caption, english);
         EXPECT_EQ(title.has_value(), r.matches);
         if (title) {
             EXPECT_EQ(*title, r.title);
@@ -86,40 +87,37 @@ INSTANTIATE_TEST_SUITE_P(rows, caption,
                                             ::testing::Values(window_owner::this_process,
                                                               window_owner::player_process)),
                          [](const auto& info) {
-                             std::string n = std::get<0>(info.param).name;
-                             for (char& c : n)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return n + (std::get<1>(info.param) == window_owner::this_process
-                                             ? "_in_this_process"
-                                             : "_in_a_player_process");
+                             return row_name(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == window_owner::this_process
+                                         ? "_in_this_process"
+                                         : "_in_a_player_process");
                          });
 
 using probe = module_fixture;
 
 TEST_F(probe, extract_title_on_captions_no_window_can_hold)
 {
-    EXPECT_EQ(extract_title(""), std::nullopt);
-    EXPECT_EQ(extract_title("- VLC media player"), std::nullopt);
-    EXPECT_EQ(extract_title(std::string("A\0B", 3) + suffix), std::string("A\0B", 3));
-    EXPECT_EQ(extract_title(std::string(5000, 'x') + suffix), std::string(5000, 'x'));
+    EXPECT_EQ(extract_title("", english), std::nullopt);
+    EXPECT_EQ(extract_title("- VLC media player", english), std::nullopt);
+    EXPECT_EQ(extract_title(std::string("A\0B", 3) + suffix, english), std::string("A\0B", 3));
+    EXPECT_EQ(extract_title(std::string(5000, 'x') + suffix, english), std::string(5000, 'x'));
 }
 
 TEST_F(probe, class_must_match_exactly)
 {
     desk_open("qwidget", "Song" + suffix);
-    EXPECT_EQ(find_player_window("QWidget").window, 0u);
+    EXPECT_EQ(find_player_window("QWidget", english).window, 0u);
     desk_close_all();
     const desk_window w = desk_open("Qt5QWindowIcon", "Song" + suffix);
-    EXPECT_EQ(find_player_window("Qt5QWindowIcon").window, w);
-    EXPECT_EQ(find_player_window("QWidget").window, 0u);
+    EXPECT_EQ(find_player_window("Qt5QWindowIcon", english).window, w);
+    EXPECT_EQ(find_player_window("QWidget", english).window, 0u);
 }
 
 TEST_F(probe, an_idle_player_ahead_ends_the_search)
 {
     desk_open("QWidget", "Playing" + suffix);
     const desk_window idle = desk_open("QWidget", "VLC media player");  // now on top
-    EXPECT_EQ(find_player_window("QWidget").window, idle);
+    EXPECT_EQ(find_player_window("QWidget", english).window, idle);
     load();
     enable();
     EXPECT_EQ(module_state.current_title, "");
@@ -139,7 +137,7 @@ TEST_F(probe, only_windows_of_the_players_class_are_asked_for_their_caption)
         before.push_back(desk_caption_requests(w));
     const std::size_t player_before = desk_caption_requests(player);
 
-    EXPECT_EQ(find_player_window("QWidget").window, player);
+    EXPECT_EQ(find_player_window("QWidget", english).window, player);
     EXPECT_EQ(desk_caption_requests(player), player_before + 1);
     for (std::size_t i = 0; i < others.size(); ++i)
         EXPECT_EQ(desk_caption_requests(others[i]), before[i]) << "decoy " << i;
@@ -272,3 +270,121 @@ TEST_F(tag, follows_the_player_and_uses_the_templates)
                      "desctag_set #1: [Two] {title}", "desctag_set #1: [Nothing playing]",
                      "desctag_set #1: no slot"}));
 }
+
+// The class pattern: '|' between alternatives, '*' for any run, the rest
+// exact and over the whole class name.
+struct class_row {
+    const char* name;
+    const char* pattern;
+    const char* window_class;
+    bool matches;
+};
+
+void PrintTo(const class_row& r, std::ostream* os) { *os << r.name; }
+
+class class_pattern : public ::testing::TestWithParam<class_row> {};
+
+TEST_P(class_pattern, matches_whole_class_names)
+{
+    const class_row& r = GetParam();
+    EXPECT_EQ(class_matches(r.pattern, r.window_class), r.matches)
+        << r.name << ": '" << r.pattern << "' against '" << r.window_class << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    rows, class_pattern,
+    ::testing::ValuesIn(std::vector<class_row>{
+        {"plain, as before", "QWidget", "QWidget", true},
+        {"plain is not a prefix", "QWidget", "QWidgetX", false},
+        {"plain is not a suffix", "QWidget", "XQWidget", false},
+        {"letter case counts", "QWidget", "qwidget", false},
+        {"star in the middle", "Qt*QWindowIcon", "Qt5QWindowIcon", true},
+        {"star with Qt's version", "Qt*QWindowIcon", "Qt5152QWindowIcon", true},
+        {"star for no character", "Qt*QWindowIcon", "QtQWindowIcon", true},
+        {"star in the middle, case counts", "Qt*QWindowIcon", "qt5qwindowicon", false},
+        {"star, whole name", "Qt*QWindowIcon", "Qt5QWindowToolSaveBits", false},
+        {"star, nothing may follow", "Qt*QWindowIcon", "Qt5QWindowIconX", false},
+        {"star at the start", "*WindowIcon", "Qt5QWindowIcon", true},
+        {"star at the start, the end fixed", "*WindowIcon", "Qt5QWindowIcons", false},
+        {"star at the end", "Qt5*", "Qt5QWindowToolSaveBits", true},
+        {"star at the end, the start fixed", "Qt5*", "Qt6QWindowIcon", false},
+        {"doubled star", "Qt**Icon", "Qt5QWindowIcon", true},
+        {"stars around", "*QWindow*", "Qt5QWindowIcon", true},
+        {"star alone", "*", "AnyClass", true},
+        {"star alone, empty class", "*", "", true},
+        {"backtracking past a false start", "*ab*abc", "xabxxabab_abc", true},
+        {"backtracking, no match", "*ab*abc", "xabxxabab_ab", false},
+        {"first alternative", "QWidget|Qt*QWindowIcon|SkinWindowClass", "QWidget", true},
+        {"middle alternative", "QWidget|Qt*QWindowIcon|SkinWindowClass", "Qt5152QWindowIcon", true},
+        {"last alternative", "QWidget|Qt*QWindowIcon|SkinWindowClass", "SkinWindowClass", true},
+        {"no alternative", "QWidget|Qt*QWindowIcon|SkinWindowClass", "Notepad", false},
+        {"alternatives are whole", "QWidget|Skin", "QWidget|Skin", false},
+        {"empty pattern", "", "", false},
+        {"empty alternatives match nothing", "||", "", false},
+        {"empty alternatives are skipped", "|QWidget|", "QWidget", true},
+        {"a blank is a character", "QWidget ", "QWidget", false},
+    }),
+    [](const auto& info) { return row_name(info.param.name); });
+
+TEST_F(probe, the_release_pattern_finds_vlc_3_among_look_alikes)
+{
+    const std::string pattern = "QWidget|Qt*QWindowIcon|SkinWindowClass";
+    const desk_window player = desk_open("Qt5152QWindowIcon", "Song" + suffix);
+    // On top of it, windows whose class is almost VLC's.
+    for (const char* look_alike : {"qt5qwindowicon", "Qt5QWindowToolSaveBits", "QWidgetX", "Skin"})
+        desk_open(look_alike, "Decoy" + suffix);
+    EXPECT_EQ(find_player_window(pattern, english).window, player);
+    EXPECT_EQ(find_player_window("QWidget", english).window, 0u) << "the default finds VLC 2 only";
+}
+
+// The player's names: a window qualifies when its caption contains any of
+// them, and the first name in the list's order that ends the caption,
+// after " - ", cuts the title.
+struct name_row {
+    const char* name;
+    std::string names;
+    std::string caption;
+    bool found;
+    std::optional<std::string> title;
+};
+
+void PrintTo(const name_row& r, std::ostream* os) { *os << r.name; }
+
+class player_names : public module_fixture, public ::testing::WithParamInterface<name_row> {};
+
+TEST_P(player_names, find_the_window_and_cut_the_title)
+{
+    const name_row& r = GetParam();
+    const desk_window w = desk_open("QWidget", r.caption);
+    ASSERT_NE(w, 0u);
+    const player_window found = find_player_window("QWidget", r.names);
+    EXPECT_EQ(found.window != 0, r.found) << r.name;
+    EXPECT_EQ(extract_title(r.caption, r.names), r.title) << r.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    rows, player_names,
+    ::testing::ValuesIn(std::vector<name_row>{
+        {"French in the ANSI code page's bytes", "VLC media player|Lecteur multim\xE9" "dia VLC",
+         "Chanson - Lecteur multim\xE9" "dia VLC", true, "Chanson"},
+        {"German", "VLC media player|VLC Media Player", "Lied - VLC Media Player", true, "Lied"},
+        {"German is not English", "VLC media player", "Lied - VLC Media Player", false, std::nullopt},
+        {"letter case counts", "vlc media player", "Song - VLC media player", false, std::nullopt},
+        {"first name in the list's order: the shorter", "B|A - B", "Song - A - B", true, "Song - A"},
+        {"first name in the list's order: the longer", "A - B|B", "Song - A - B", true, "Song"},
+        {"a name that does not end it is passed over", "Lecteur|VLC media player",
+         "Lecteur - VLC media player", true, "Lecteur"},
+        {"contained, not ending: found, nothing plays", "VLC Media Player",
+         "VLC Media Player - paused", true, std::nullopt},
+        {"the name alone: an idle player", "Reproductor multimedia VLC",
+         "Reproductor multimedia VLC", true, std::nullopt},
+        {"the separator belongs to the suffix", "VLC media player", "Song-VLC media player", true,
+         std::nullopt},
+        {"empty names skipped", "||VLC Media Player|", "Lied - VLC Media Player", true, "Lied"},
+        {"blanks around names dropped", "VLC media player | VLC Media Player ",
+         "Lied - VLC Media Player", true, "Lied"},
+        {"no name at all finds nothing", "", "Song - VLC media player", false, std::nullopt},
+        {"only bars and blanks find nothing", "| |  |", "Song - VLC media player", false, std::nullopt},
+        {"an empty title", "VLC Media Player", " - VLC Media Player", true, ""},
+    }),
+    [](const auto& info) { return row_name(info.param.name); });

@@ -40,7 +40,7 @@ void title_and_template(benchmark::State& state)
     const text caption = caption_of(static_cast<std::size_t>(state.range(0)));
     const text tmpl = "[#SM{title}#SM]";
     for (auto _ : state) {
-        std::optional<text> title = extract_title(caption);
+        std::optional<text> title = extract_title(caption, "VLC media player");
         text shown = fill_title(tmpl, printable_title(*title));
         benchmark::DoNotOptimize(shown);
     }

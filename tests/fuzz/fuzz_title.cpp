@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const text suffix = " - VLC media player";
     const bool ends = caption.size() >= suffix.size() &&
                       caption.compare(caption.size() - suffix.size(), suffix.size(), suffix) == 0;
-    const std::optional<text> title = extract_title(caption);
+    const std::optional<text> title = extract_title(caption, "VLC media player");
     if (title.has_value() != ends)
         std::abort();
     if (!title)
