@@ -12,8 +12,8 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} WORKING_DIRECTORY ${work}/unpacked RESULT_VARIABLE rc)
 file(GLOB held RELATIVE ${work}/unpacked ${work}/unpacked/*)
 list(SORT held)
-if(NOT held STREQUAL "README.md;ROVIriv.ini;Tunecrier.dll")
-  message(FATAL_ERROR "the zip holds [${held}], want README.md, ROVIriv.ini, Tunecrier.dll")
+if(NOT held STREQUAL "README.txt;ROVIriv.ini;Tunecrier.dll")
+  message(FATAL_ERROR "the zip holds [${held}], want README.txt, ROVIriv.ini, Tunecrier.dll")
 endif()
 execute_process(COMMAND ${EMULATOR} ${HOSTSIM} --module ${work}/unpacked/Tunecrier.dll
                         --settings ${work}/unpacked/ROVIriv.ini

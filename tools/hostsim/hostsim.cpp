@@ -10,13 +10,16 @@
 //            --module PATH (Windows: the DLL to load),
 //            --settings FILE (copied into the document folder as ROVIriv.ini)
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/furn2_standin_log.h"
@@ -92,6 +95,24 @@ std::vector<std::string> split_words(const std::string& s)
 
 std::string ini_file(const session& s) { return (fs::path(s.docroot) / "ROVIriv.ini").string(); }
 
+// One line of a Unicode (UTF-16LE) file as hostsim prints it: ASCII
+// escaped as any text, every other letter as \uXXXX.
+std::string shown_utf16le(std::u16string_view line)
+{
+    std::string out;
+    for (const char16_t unit : line) {
+        if (unit < 0x80) {
+            const char c = static_cast<char>(unit);
+            out += standin_escape(&c, 1);
+        } else {
+            char u[8];
+            std::snprintf(u, sizeof u, "\\u%04X", static_cast<unsigned>(unit));
+            out += u;
+        }
+    }
+    return out;
+}
+
 void show_ini(session& s)
 {
     std::ifstream in(ini_file(s), std::ios::binary);
@@ -99,7 +120,27 @@ void show_ini(session& s)
         emit(s, "  (no settings file)");
         return;
     }
-    for (std::string line; std::getline(in, line);) {
+    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (content.rfind("\xFF\xFE", 0) == 0) {
+        emit(s, "  (Unicode, UTF-16LE)");
+        std::u16string units;
+        for (std::size_t i = 2; i + 1 < content.size(); i += 2)
+            units += static_cast<char16_t>(static_cast<unsigned char>(content[i]) |
+                                           static_cast<unsigned char>(content[i + 1]) << 8);
+        for (std::size_t at = 0; at < units.size();) {
+            std::size_t end = units.find(u'\n', at);
+            if (end == std::u16string::npos)
+                end = units.size();
+            std::u16string_view line(units.data() + at, end - at);
+            if (!line.empty() && line.back() == u'\r')
+                line.remove_suffix(1);
+            emit(s, "  | " + shown_utf16le(line));
+            at = end + 1;
+        }
+        return;
+    }
+    std::istringstream lines(content);
+    for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         emit(s, "  | " + standin_escape(line.data(), line.size()));

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Writes the release's sample settings file (default packaging/ROVIriv.ini)
+# from VLC's names in packaging/vlc-player-names.tsv: every name that some
+# Windows ANSI code page can hold, once each, in the table's order. Saved as
+# UTF-16LE with its byte-order mark and CR LF line ends, the one encoding
+# that Windows' profile functions read right whatever the player's code
+# page is. Run it again after changing the table; a test compares the two.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$here/packaging/ROVIriv.ini}
+names=$(awk -F'\t' '!/^#/ && $1 != "language" && $3 != "-" && !seen[$2]++ { printf "%s%s", sep, $2; sep = "|" }' \
+          "$here/packaging/vlc-player-names.tsv")
+{
+  printf '\xFF\xFE'
+  sed 's/$/\r/' <<TEXT | iconv -f UTF-8 -t UTF-16LE
+; Tunecrier's settings, as the release ships them: they find VLC 2 and 3,
+; plain or with skins, in each language below that your Windows can show.
+; The module's own defaults, for any key this file leaves out, are
+; WinClass=QWidget and PlayerName=VLC media player: they find only an
+; English VLC 2.
+; Keep this file Unicode when you edit it (Notepad keeps it so).
+[Main]
+; 1: ask the host to enable Tunecrier when it loads; 0: wait to be enabled
+AA=0
+; Description tag while a title plays; {title} is the title
+DescTag=[#SM{title}#SM]
+; Line @vlc sends to the game server while a title plays
+Say=:is now playing <i>{title}</i>#SM
+; Description tag while nothing plays (shown as written)
+DescNone=[Nothing playing]
+; Line @vlc sends while nothing plays (sent as written)
+SayNone=:is currently playing nothing.
+; Window class of VLC's main window: QWidget in VLC 2, Qt5QWindowIcon or
+; Qt5152QWindowIcon (and so on) in VLC 3, SkinWindowClass with skins.
+; | separates alternatives; * stands for any run of characters.
+WinClass=QWidget|Qt*QWindowIcon|SkinWindowClass
+; How VLC names itself at the end of its window title, in each language
+; it speaks; | separates names. Tunecrier only reads this key.
+PlayerName=$names
+TEXT
+} > "$out.tmp"
+mv "$out.tmp" "$out"
