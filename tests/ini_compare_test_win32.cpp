@@ -14,6 +14,7 @@
 #include "settings/ini_text.h"
 #include "tests/module_fixture.h"
 #include "tests/settings_files.h"
+#include "tests/system.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ struct corpus_file {
     std::string name;
     std::string content;
 };
-
-std::string program_folder()
-{
-    char exe[MAX_PATH];
-    const std::string path(exe, GetModuleFileNameA(nullptr, exe, MAX_PATH));
-    return path.substr(0, path.find_last_of("\\/") + 1);
-}
 
 std::vector<corpus_file> corpus()
 {

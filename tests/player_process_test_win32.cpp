@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "tests/module_fixture.h"
+#include "tests/system.h"
 #include "tools/desk/desk_win32.h"
 
 namespace {
@@ -28,6 +29,16 @@ std::string ansi_of(const std::wstring& wide)
                                       nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(n), '\0');
     WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
+                        nullptr, nullptr);
+    return out;
+}
+
+std::string utf8_of(const std::wstring& wide)
+{
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                      nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
                         nullptr, nullptr);
     return out;
 }
@@ -112,4 +123,63 @@ TEST_F(player_process, a_wide_caption_arrives_as_the_ansi_conversion_gives_it)
                         "): " + standin_escape(line.data(), line.size()));
     std::printf("[ figures  ] code page %u: the title reads as %s\n", GetACP(),
                 standin_escape(title.data(), title.size()).c_str());
+}
+
+// VLC 3 as players run it: a Qt 5 class (or the skins' class) and VLC's
+// name in the player's language, set as Unicode the way Qt sets it. The
+// module finds it through the release's sample settings file, installed
+// as a player installs it. A row runs where the system's ANSI code page
+// can hold VLC's name in that language (the ctest runs vlc3_ru_RU and
+// vlc3_cs_CZ repeat these under code pages 1251 and 1250).
+struct vlc3_row {
+    const char* language;
+    const char* window_class;
+    std::wstring title;
+    std::wstring name;  // as VLC 3 writes it
+    std::vector<unsigned> code_pages;  // that can hold the name
+};
+
+using vlc3 = module_fixture;
+
+TEST_F(vlc3, is_found_in_the_players_language_through_the_sample_settings)
+{
+    const std::vector<unsigned> all = {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258};
+    const vlc3_row rows[] = {
+        {"German", "Qt5152QWindowIcon", L"Lied", L"VLC Media Player", all},
+        {"English (VLC 2)", "QWidget", L"Song", L"VLC media player", all},
+        {"Spanish (skins)", "SkinWindowClass", L"Canci\u00f3n", L"Reproductor multimedia VLC", all},
+        {"Italian", "Qt5QWindowIcon", L"Canzone", L"Lettore multimediale VLC", all},
+        {"French", "Qt5QWindowIcon", L"Chanson d'\u00e9t\u00e9", L"Lecteur multim\u00e9" L"dia VLC",
+         {936, 1250, 1252, 1254, 1256, 1257, 1258}},
+        {"Russian", "Qt5151QWindowIcon", L"\u041f\u0435\u0441\u043d\u044f",
+         L"\u041c\u0435\u0434\u0438\u0430\u043f\u043b\u0435\u0435\u0440 VLC", {932, 936, 949, 950, 1251}},
+        {"Czech", "Qt5QWindowIcon", L"P\u00edse\u0148",
+         L"Multimedi\u00e1ln\u00ed p\u0159ehr\u00e1va\u010d VLC", {1250}},
+    };
+    const std::string sample = file_content(program_folder() + "sample\\ROVIriv.ini");
+    ASSERT_EQ(sample.rfind("\xFF\xFE", 0), 0u) << "the sample is Unicode";
+    std::string ran;
+    for (const vlc3_row& r : rows) {
+        SCOPED_TRACE(std::string(r.language) + ", code page " + std::to_string(GetACP()));
+        if (std::find(r.code_pages.begin(), r.code_pages.end(), GetACP()) == r.code_pages.end())
+            continue;
+        restart();
+        desk_close_all();
+        write_ini(sample);
+        const desk_window player = desk_open_player(r.window_class, "placeholder");
+        ASSERT_NE(player, 0u);
+        desk_retitle_wide(player, utf8_of(r.title + L" - " + r.name));
+        load();
+        enable();
+        EXPECT_EQ(command({"vlc"}), -1);
+        const std::string title = ansi_of(r.title);
+        EXPECT_EQ(module_state.current_title, title);
+        const std::string line = ":is now playing <i>" + title + "</i>#SM";
+        EXPECT_EQ(calls().back(), "netoutline (" + std::to_string(line.size()) +
+                                      "): " + standin_escape(line.data(), line.size()));
+        unload();
+        ran += std::string(ran.empty() ? "" : ", ") + r.language;
+    }
+    EXPECT_NE(ran, "");
+    std::printf("[ figures  ] code page %u: VLC found in %s\n", GetACP(), ran.c_str());
 }

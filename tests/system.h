@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Bytes of memory the process holds for itself, as the system counts them.
 std::size_t memory_in_use();
@@ -10,3 +11,7 @@ std::size_t memory_in_use();
 // on a file that starts with a UTF-8 byte-order mark. The native INI layer
 // follows Windows.
 bool under_wine();
+
+// The folder this test program is in, ending with its separator: the build
+// copies the files the tests read beside it.
+std::string program_folder();

@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <filesystem>
+
 #include "tests/system.h"
 
 std::size_t memory_in_use()
@@ -9,3 +11,8 @@ std::size_t memory_in_use()
 }
 
 bool under_wine() { return false; }
+
+std::string program_folder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
+}

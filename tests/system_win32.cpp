@@ -17,3 +17,10 @@ bool under_wine()
     const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
+
+std::string program_folder()
+{
+    char exe[MAX_PATH];
+    const std::string path(exe, GetModuleFileNameA(nullptr, exe, MAX_PATH));
+    return path.substr(0, path.find_last_of("\\/") + 1);
+}
