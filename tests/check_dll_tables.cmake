@@ -1,6 +1,38 @@
 # Fails unless the module exports exactly the seven hooks under their plain
-# names and imports exactly the seven host functions from furn2.dll, with
-# nothing from a MinGW runtime DLL.
+# names, imports exactly the seven host functions from furn2.dll, nothing
+# from a MinGW runtime DLL, and from Windows' own DLLs nothing outside the
+# list below: what the module's code and the C++ runtime call. A thread
+# library (winpthread) would bring AddVectoredExceptionHandler,
+# SuspendThread, SetThreadContext and OpenProcess, among others.
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
+set(allowed_imports
+  # The module's own calls.
+  user32.dll:EnumWindows user32.dll:GetClassNameA user32.dll:GetWindowTextA
+  kernel32.dll:GetPrivateProfileStringA kernel32.dll:WritePrivateProfileStringA
+  kernel32.dll:GetFileAttributesA
+  # MinGW's startup and the C++ runtime: exceptions and their unwinding
+  # (the Rtl functions on x86_64), guarded statics and thread-local
+  # storage on the win32 thread model, the code page for wide texts.
+  kernel32.dll:CloseHandle kernel32.dll:CreateSemaphoreW kernel32.dll:DeleteCriticalSection
+  kernel32.dll:EnterCriticalSection kernel32.dll:FreeLibrary kernel32.dll:GetCurrentThreadId
+  kernel32.dll:GetLastError kernel32.dll:GetModuleHandleA kernel32.dll:GetModuleHandleW
+  kernel32.dll:GetProcAddress kernel32.dll:InitializeCriticalSection kernel32.dll:IsDBCSLeadByteEx
+  kernel32.dll:LeaveCriticalSection kernel32.dll:LoadLibraryA kernel32.dll:LoadLibraryW
+  kernel32.dll:MultiByteToWideChar kernel32.dll:RaiseException kernel32.dll:ReleaseSemaphore
+  kernel32.dll:RtlCaptureContext kernel32.dll:RtlLookupFunctionEntry kernel32.dll:RtlUnwindEx
+  kernel32.dll:RtlVirtualUnwind kernel32.dll:SetLastError kernel32.dll:Sleep kernel32.dll:TlsAlloc
+  kernel32.dll:TlsFree kernel32.dll:TlsGetValue kernel32.dll:TlsSetValue kernel32.dll:VirtualProtect
+  kernel32.dll:VirtualQuery kernel32.dll:WaitForSingleObject kernel32.dll:WideCharToMultiByte
+  # The C runtime the C++ runtime stands on.
+  msvcrt.dll:___lc_codepage_func msvcrt.dll:___mb_cur_max_func msvcrt.dll:__iob_func
+  msvcrt.dll:__mb_cur_max msvcrt.dll:_amsg_exit msvcrt.dll:_close msvcrt.dll:_errno
+  msvcrt.dll:_initterm msvcrt.dll:_iob msvcrt.dll:_lock msvcrt.dll:_read msvcrt.dll:_unlock
+  msvcrt.dll:abort msvcrt.dll:atoi msvcrt.dll:calloc msvcrt.dll:fputc msvcrt.dll:fputs
+  msvcrt.dll:free msvcrt.dll:fwrite msvcrt.dll:localeconv msvcrt.dll:malloc msvcrt.dll:memchr
+  msvcrt.dll:memcmp msvcrt.dll:memcpy msvcrt.dll:memmove msvcrt.dll:memset msvcrt.dll:realloc
+  msvcrt.dll:setlocale msvcrt.dll:strchr msvcrt.dll:strcmp msvcrt.dll:strerror msvcrt.dll:strlen
+  msvcrt.dll:strncmp msvcrt.dll:vfprintf msvcrt.dll:wcslen)
+
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cannot read ${DLL}")
@@ -10,6 +42,7 @@ string(REPLACE "\n" ";" dump_lines "${dump}")
 set(exports)
 set(in_exports FALSE)
 set(imports)
+set(unexpected)
 set(dlls)
 set(current_dll)
 foreach(line IN LISTS dump_lines)
@@ -23,8 +56,12 @@ foreach(line IN LISTS dump_lines)
   if(line MATCHES "DLL Name: (.+)$")
     string(TOLOWER "${CMAKE_MATCH_1}" current_dll)
     list(APPEND dlls ${current_dll})
-  elseif(current_dll STREQUAL "furn2.dll" AND line MATCHES "^[ \t]+[0-9a-f]+[ \t]+[0-9]+[ \t]+([A-Za-z_0-9@]+)$")
-    list(APPEND imports ${CMAKE_MATCH_1})
+  elseif(current_dll AND line MATCHES "^[ \t]+[0-9a-f]+[ \t]+[0-9]+[ \t]+([A-Za-z_0-9@]+)$")
+    if(current_dll STREQUAL "furn2.dll")
+      list(APPEND imports ${CMAKE_MATCH_1})
+    elseif(NOT "${current_dll}:${CMAKE_MATCH_1}" IN_LIST allowed_imports)
+      list(APPEND unexpected "${current_dll}:${CMAKE_MATCH_1}")
+    endif()
   endif()
 endforeach()
 
@@ -38,6 +75,10 @@ list(SORT imports)
 set(want_imports f2_desctag_reg f2_desctag_set f2_desctag_unreg f2_moddocroot f2_modenable f2_netoutline f2_speak)
 if(NOT imports STREQUAL want_imports)
   message(FATAL_ERROR "imports from furn2.dll are [${imports}], want [${want_imports}]")
+endif()
+
+if(unexpected)
+  message(FATAL_ERROR "the module imports what neither its code nor the C++ runtime calls: ${unexpected}")
 endif()
 
 foreach(dll IN LISTS dlls)
