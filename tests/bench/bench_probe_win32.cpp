@@ -2,8 +2,9 @@
 // top-level windows open and no player: against one EnumWindows pass that
 // reads every window's caption and class, and against the least any probe
 // can do, one pass that reads every window's class. Fails when a refresh
-// costs more than 1.25 times that least. Also how long the DLL takes to
-// load. As on a player's desktop, the 200 windows belong to another
+// costs more than 1.25 times that least, with the default settings and
+// with the release's sample settings (three class alternatives, VLC's name
+// in fifty languages). Also how long the DLL takes to load. As on a player's desktop, the 200 windows belong to another
 // process: this program, started again with --windows N, opens them and
 // keeps them until its input closes.
 #include <windows.h>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "module/module_state.h"
+#include "settings/ini.h"
+#include "tests/system.h"
 #include "nowplaying/publisher.h"
 #include "tools/desk/child_process_win32.h"
 
@@ -101,28 +104,52 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    reset_module_state();
-    module_state.settings.win_class = "QWidget";
-    module_state.settings.desc_none = "[Nothing playing]";
-    module_state.tag_id = 1;  // held, and the module disabled: no host call
-
-    // Each round times the three back to back; the ratios are taken per
-    // round, so that what else the machine does weighs on all three alike.
-    std::vector<double> full, least, refresh, to_full, to_least;
+    const text sample = program_folder() + "sample\\ROVIriv.ini";
+    struct setup {
+        const char* name;
+        text win_class, player_name;
+    };
+    const setup setups[] = {
+        {"default settings", "QWidget", "VLC media player"},
+        {"the release's sample settings", ini_read(sample, "Main", "WinClass", "?"),
+         ini_read(sample, "Main", "PlayerName", "?")},
+    };
+    bool within = true;
     long sink = 0;
-    for (int r = 0; r < rounds; ++r) {
-        const double t0 = now_us();
-        EnumWindows(read_both, reinterpret_cast<LPARAM>(&sink));
-        const double t1 = now_us();
-        EnumWindows(read_class, reinterpret_cast<LPARAM>(&sink));
-        const double t2 = now_us();
-        refresh_now_playing();
-        const double t3 = now_us();
-        full.push_back(t1 - t0);
-        least.push_back(t2 - t1);
-        refresh.push_back(t3 - t2);
-        to_full.push_back(refresh.back() / full.back());
-        to_least.push_back(refresh.back() / least.back());
+    for (const setup& setting : setups) {
+        reset_module_state();
+        module_state.settings.win_class = setting.win_class;
+        module_state.settings.player_name = setting.player_name;
+        module_state.settings.desc_none = "[Nothing playing]";
+        module_state.tag_id = 1;  // held, and the module disabled: no host call
+
+        // Each round times the three back to back; the ratios are taken
+        // per round, so that what else the machine does weighs on all
+        // three alike.
+        std::vector<double> full, least, refresh, to_full, to_least;
+        for (int r = 0; r < rounds; ++r) {
+            const double t0 = now_us();
+            EnumWindows(read_both, reinterpret_cast<LPARAM>(&sink));
+            const double t1 = now_us();
+            EnumWindows(read_class, reinterpret_cast<LPARAM>(&sink));
+            const double t2 = now_us();
+            refresh_now_playing();
+            const double t3 = now_us();
+            full.push_back(t1 - t0);
+            least.push_back(t2 - t1);
+            refresh.push_back(t3 - t2);
+            to_full.push_back(refresh.back() / full.back());
+            to_least.push_back(refresh.back() / least.back());
+        }
+        const double ratio = median(to_least);
+        within = within && ratio <= 1.25;
+        if (&setting == setups) {
+            std::printf("| EnumWindows pass reading caption and class, 200 windows | %.1f us |\n", median(full));
+            std::printf("| EnumWindows pass reading class only (the least a probe can do) | %.1f us |\n", median(least));
+        }
+        std::printf("| refresh_now_playing, same windows, no player, %s | %.1f us |\n", setting.name, median(refresh));
+        std::printf("| refresh / caption-and-class pass, %s (median of %d rounds) | %.2f |\n", setting.name, rounds, median(to_full));
+        std::printf("| refresh / class-only pass, %s (median of %d rounds) | %.2f |\n", setting.name, rounds, ratio);
     }
     end_child(windows);
 
@@ -139,12 +166,6 @@ int main(int argc, char** argv)
         loads.push_back(t1 - t0);
     }
 
-    const double ratio = median(to_least);
-    std::printf("| EnumWindows pass reading caption and class, 200 windows | %.1f us |\n", median(full));
-    std::printf("| EnumWindows pass reading class only (the least a probe can do) | %.1f us |\n", median(least));
-    std::printf("| refresh_now_playing, same windows, no player | %.1f us |\n", median(refresh));
-    std::printf("| refresh / caption-and-class pass (median of %d rounds) | %.2f |\n", rounds, median(to_full));
-    std::printf("| refresh / class-only pass (median of %d rounds) | %.2f |\n", rounds, ratio);
     std::printf("| Tunecrier.dll load (LoadLibrary, median of 30) | %.1f us |\n", median(loads));
-    return ratio <= 1.25 ? 0 : 3;
+    return within ? 0 : 3;
 }
