@@ -22,23 +22,14 @@ double milliseconds_since(clock_type::time_point start)
     return std::chrono::duration<double, std::milli>(clock_type::now() - start).count();
 }
 
-// The system's own conversion of a wide text to the ANSI code page.
-std::string ansi_of(const std::wstring& wide)
+// The system's own conversion of a wide text to a code page: CP_ACP, the
+// ANSI code page, or CP_UTF8.
+std::string narrow(const std::wstring& wide, UINT code_page = CP_ACP)
 {
-    const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
+    const int n = WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()),
                                       nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
-                        nullptr, nullptr);
-    return out;
-}
-
-std::string utf8_of(const std::wstring& wide)
-{
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                      nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
+    WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
                         nullptr, nullptr);
     return out;
 }
@@ -111,7 +102,7 @@ TEST_F(player_process, a_wide_caption_arrives_as_the_ansi_conversion_gives_it)
     enable();
     command({"vlc"});
 
-    const std::string title = ansi_of(wide_title);
+    const std::string title = narrow(wide_title);
     ASSERT_EQ(title.find('\0'), std::string::npos);
     EXPECT_EQ(module_state.current_title, title);
     const std::string tag = "[#SM" + title + "#SM]";
@@ -168,11 +159,11 @@ TEST_F(vlc3, is_found_in_the_players_language_through_the_sample_settings)
         write_ini(sample);
         const desk_window player = desk_open_player(r.window_class, "placeholder");
         ASSERT_NE(player, 0u);
-        desk_retitle_wide(player, utf8_of(r.title + L" - " + r.name));
+        desk_retitle_wide(player, narrow(r.title + L" - " + r.name, CP_UTF8));
         load();
         enable();
         EXPECT_EQ(command({"vlc"}), -1);
-        const std::string title = ansi_of(r.title);
+        const std::string title = narrow(r.title);
         EXPECT_EQ(module_state.current_title, title);
         const std::string line = ":is now playing <i>" + title + "</i>#SM";
         EXPECT_EQ(calls().back(), "netoutline (" + std::to_string(line.size()) +
