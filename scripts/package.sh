@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the 32- and 64-bit modules and makes the release zips in dist/:
-# each holds Tunecrier.dll, the README and a sample ROVIriv.ini.
+# each holds Tunecrier.dll, the players' guide README.txt and the sample
+# ROVIriv.ini that finds VLC 2 and 3 in VLC's languages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
