@@ -18,18 +18,6 @@ struct settings_file_row {
     std::optional<std::string> wine = {}; // where Wine reads it otherwise
 };
 
-// A text as UTF-16LE bytes with their byte-order mark; the text is ASCII
-// but for the Latin-1 letters given as \xHH.
-inline std::string utf16le_file(const std::string& latin1)
-{
-    std::string out = "\xFF\xFE";
-    for (char c : latin1) {
-        out += c;
-        out += '\0';
-    }
-    return out;
-}
-
 // Any text as UTF-16LE bytes with their byte-order mark.
 inline std::string utf16le_file(std::u16string_view units)
 {
@@ -39,6 +27,15 @@ inline std::string utf16le_file(std::u16string_view units)
         out += static_cast<char>(u >> 8);
     }
     return out;
+}
+
+// The same for a text that is ASCII but for Latin-1 letters given as \xHH.
+inline std::string utf16le_file(const std::string& latin1)
+{
+    std::u16string units;
+    for (char c : latin1)
+        units += static_cast<char16_t>(static_cast<unsigned char>(c));
+    return utf16le_file(units);
 }
 
 inline std::vector<settings_file_row> settings_file_rows()

@@ -4,9 +4,10 @@
 // can do, one pass that reads every window's class. Fails when a refresh
 // costs more than 1.25 times that least, with the default settings and
 // with the release's sample settings (three class alternatives, VLC's name
-// in fifty languages). Also how long the DLL takes to load. As on a player's desktop, the 200 windows belong to another
-// process: this program, started again with --windows N, opens them and
-// keeps them until its input closes.
+// in fifty languages). Also how long the DLL takes to load. As on a
+// player's desktop, the 200 windows belong to another process: this
+// program, started again with --windows N, opens them and keeps them until
+// its input closes.
 #include <windows.h>
 
 #include <algorithm>
