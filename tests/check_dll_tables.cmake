@@ -3,35 +3,35 @@
 # from a MinGW runtime DLL, and from Windows' own DLLs nothing outside the
 # list below: what the module's code and the C++ runtime call. A thread
 # library (winpthread) would bring AddVectoredExceptionHandler,
-# SuspendThread, SetThreadContext and OpenProcess, among others.
+# SuspendThread, SetThreadContext and OpenProcess, among others; libstdc++'s
+# verbose terminate handler a demangler, setlocale, strerror and fputs.
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 set(allowed_imports
   # The module's own calls.
   user32.dll:EnumWindows user32.dll:GetClassNameA user32.dll:GetWindowTextA
   kernel32.dll:GetPrivateProfileStringA kernel32.dll:WritePrivateProfileStringA
-  kernel32.dll:GetFileAttributesA
+  kernel32.dll:GetFileAttributesA kernel32.dll:IsDBCSLeadByteEx
   # MinGW's startup and the C++ runtime: exceptions and their unwinding
-  # (the Rtl functions on x86_64), guarded statics and thread-local
-  # storage on the win32 thread model, the code page for wide texts.
+  # (the Rtl functions on x86_64; on i686 the unwind tables' registration,
+  # GetModuleHandleA), guarded statics and thread-local storage on the
+  # win32 thread model.
   kernel32.dll:CloseHandle kernel32.dll:CreateSemaphoreW kernel32.dll:DeleteCriticalSection
   kernel32.dll:EnterCriticalSection kernel32.dll:FreeLibrary kernel32.dll:GetCurrentThreadId
   kernel32.dll:GetLastError kernel32.dll:GetModuleHandleA kernel32.dll:GetModuleHandleW
-  kernel32.dll:GetProcAddress kernel32.dll:InitializeCriticalSection kernel32.dll:IsDBCSLeadByteEx
+  kernel32.dll:GetProcAddress kernel32.dll:InitializeCriticalSection
   kernel32.dll:LeaveCriticalSection kernel32.dll:LoadLibraryA kernel32.dll:LoadLibraryW
-  kernel32.dll:MultiByteToWideChar kernel32.dll:RaiseException kernel32.dll:ReleaseSemaphore
+  kernel32.dll:RaiseException kernel32.dll:ReleaseSemaphore
   kernel32.dll:RtlCaptureContext kernel32.dll:RtlLookupFunctionEntry kernel32.dll:RtlUnwindEx
   kernel32.dll:RtlVirtualUnwind kernel32.dll:SetLastError kernel32.dll:Sleep kernel32.dll:TlsAlloc
   kernel32.dll:TlsFree kernel32.dll:TlsGetValue kernel32.dll:TlsSetValue kernel32.dll:VirtualProtect
-  kernel32.dll:VirtualQuery kernel32.dll:WaitForSingleObject kernel32.dll:WideCharToMultiByte
-  # The C runtime the C++ runtime stands on.
-  msvcrt.dll:___lc_codepage_func msvcrt.dll:___mb_cur_max_func msvcrt.dll:__iob_func
-  msvcrt.dll:__mb_cur_max msvcrt.dll:_amsg_exit msvcrt.dll:_close msvcrt.dll:_errno
+  kernel32.dll:VirtualQuery kernel32.dll:WaitForSingleObject
+  # The C runtime the C++ runtime and MinGW's startup stand on (the
+  # startup reports a failed relocation with vfprintf).
+  msvcrt.dll:__iob_func msvcrt.dll:_amsg_exit msvcrt.dll:_close msvcrt.dll:_errno
   msvcrt.dll:_initterm msvcrt.dll:_iob msvcrt.dll:_lock msvcrt.dll:_read msvcrt.dll:_unlock
-  msvcrt.dll:abort msvcrt.dll:atoi msvcrt.dll:calloc msvcrt.dll:fputc msvcrt.dll:fputs
-  msvcrt.dll:free msvcrt.dll:fwrite msvcrt.dll:localeconv msvcrt.dll:malloc msvcrt.dll:memchr
-  msvcrt.dll:memcmp msvcrt.dll:memcpy msvcrt.dll:memmove msvcrt.dll:memset msvcrt.dll:realloc
-  msvcrt.dll:setlocale msvcrt.dll:strchr msvcrt.dll:strcmp msvcrt.dll:strerror msvcrt.dll:strlen
-  msvcrt.dll:strncmp msvcrt.dll:vfprintf msvcrt.dll:wcslen)
+  msvcrt.dll:abort msvcrt.dll:calloc msvcrt.dll:free msvcrt.dll:fwrite msvcrt.dll:malloc
+  msvcrt.dll:memchr msvcrt.dll:memcmp msvcrt.dll:memcpy msvcrt.dll:memmove msvcrt.dll:memset
+  msvcrt.dll:realloc msvcrt.dll:strcmp msvcrt.dll:strlen msvcrt.dll:strncmp msvcrt.dll:vfprintf)
 
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
