@@ -27,6 +27,11 @@ void announce_title()
 void reload()
 {
     reload_texts(module_state.ini_path, module_state.settings);
+    // The texts are the file's again; AA stays as it was read at load, so
+    // a toggle before the reload is still the module's own change.
+    const bool auto_enable_as_read = module_state.settings_as_read.auto_enable;
+    module_state.settings_as_read = module_state.settings;
+    module_state.settings_as_read.auto_enable = auto_enable_as_read;
     f2_speak("[VLC] Messages reloaded.");
     refresh_now_playing();
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/code_page.h"
+
 // A counted 8-bit string in the system's ANSI code page. Handed to the host
 // as a NUL-terminated pointer that is valid only during the call.
 using text = std::string;
@@ -18,34 +20,42 @@ text fill_title(const text& tmpl, const text& title);
 // can never split what the module sends into several lines.
 text printable_title(const text& title);
 
-// Calls visit(item) for each non-empty item of a '|'-separated list, in
-// the list's order, until visit returns true; returns whether it did.
+// Calls at(offset) for each '|' of a list that is a character of its own
+// in the ANSI code page: the second byte of a double-byte letter (0x7C in
+// the Japanese "\x83\x7C") is part of that letter and separates nothing.
+template <class At>
+void for_each_separator(std::string_view list, At&& at)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (is_lead_byte(static_cast<unsigned char>(list[i])))
+            ++i;  // the letter's second byte
+        else if (list[i] == '|')
+            at(i);
+    }
+}
+
+// Calls visit(item) for each item of a '|'-separated list, in the list's
+// order, with the blanks around it dropped and empty items skipped, until
+// visit returns true; returns whether it did. A player may write
+// "QWidget | Qt*QWindowIcon" or "VLC media player | VLC Media Player".
 // Allocates nothing.
 template <class Visit>
 bool any_listed(std::string_view list, Visit&& visit)
 {
-    for (std::size_t at = 0;;) {
-        const std::size_t bar = list.find('|', at);
-        const std::string_view item = list.substr(at, bar == std::string_view::npos ? bar : bar - at);
-        if (!item.empty() && visit(item))
-            return true;
-        if (bar == std::string_view::npos)
-            return false;
-        at = bar + 1;
-    }
-}
-
-// Calls visit(name) for each of the player's names in a '|'-separated
-// list, as any_listed does, with the blanks around each name dropped: a
-// player may write "VLC media player | VLC Media Player".
-template <class Visit>
-bool any_player_name(std::string_view names, Visit&& visit)
-{
-    return any_listed(names, [&](std::string_view name) {
-        const std::size_t first = name.find_first_not_of(' ');
+    bool done = false;
+    std::size_t from = 0;
+    auto item = [&](std::size_t end) {
+        if (done)
+            return;
+        std::string_view it = list.substr(from, end - from);
+        from = end + 1;
+        const std::size_t first = it.find_first_not_of(' ');
         if (first == std::string_view::npos)
-            return false;
-        name = name.substr(first, name.find_last_not_of(' ') + 1 - first);
-        return visit(name);
-    });
+            return;
+        it = it.substr(first, it.find_last_not_of(' ') + 1 - first);
+        done = visit(it);
+    };
+    for_each_separator(list, item);
+    item(list.size());
+    return done;
 }

@@ -41,6 +41,7 @@ void module_load(const void* data)
     module_state.tag_id = 0;
     module_state.ini_path = settings_path(id);
     module_state.settings = load_settings(module_state.ini_path);
+    module_state.settings_as_read = module_state.settings;
     f2_modenable(id, module_state.settings.auto_enable ? flag_true : flag_false);
 }
 
@@ -48,8 +49,9 @@ void module_unload()
 {
     // The tag goes first, so that no tag outlives the module even when the
     // settings cannot be written; the host sees the same calls either way.
+    // A save that fails stops at that key and ends the unload's work.
     unregister_tag();
-    save_settings(module_state.ini_path, module_state.settings);
+    save_settings(module_state.ini_path, module_state.settings, module_state.settings_as_read);
 }
 
 void module_enable()

@@ -45,7 +45,7 @@ bool visit(window_handle window, void* context)
     if (!class_matches(*s->win_class, window_class(window).view()))
         return true;
     text caption = window_caption(window);
-    const bool named = any_player_name(*s->player_names, [&](std::string_view name) {
+    const bool named = any_listed(*s->player_names, [&](std::string_view name) {
         return caption.find(name) != text::npos;
     });
     if (!named)
@@ -75,7 +75,7 @@ player_window find_player_window(const text& win_class, const text& player_names
 std::optional<text> extract_title(std::string_view caption, std::string_view player_names)
 {
     std::optional<text> title;
-    any_player_name(player_names, [&](std::string_view name) {
+    any_listed(player_names, [&](std::string_view name) {
         const std::size_t suffix = separator.size() + name.size();
         if (caption.size() < suffix || caption.substr(caption.size() - name.size()) != name ||
             caption.substr(caption.size() - suffix, separator.size()) != separator)

@@ -1,7 +1,6 @@
 #include "settings/settings.h"
 
 #include <cstdint>
-#include <stdexcept>
 
 #include "settings/ini.h"
 
@@ -20,17 +19,32 @@ struct setting_key {
     const char* def;
     text settings_record::*field;  // null for AA
     bool saved;                    // written back at unload
+    bool list;                     // '|'-separated items
+    bool needs_an_item;            // a list with no item in it reads as the default
 };
 
 const setting_key keys[] = {
-    {"AA", "0", nullptr, true},
-    {"DescTag", "[#SM{title}#SM]", &settings_record::desc_tag, true},
-    {"Say", ":is now playing <i>{title}</i>#SM", &settings_record::say, true},
-    {"DescNone", "[Nothing playing]", &settings_record::desc_none, true},
-    {"SayNone", ":is currently playing nothing.", &settings_record::say_none, true},
-    {"WinClass", "QWidget", &settings_record::win_class, true},
-    {"PlayerName", "VLC media player", &settings_record::player_name, false},
+    {"AA", "0", nullptr, true, false, false},
+    {"DescTag", "[#SM{title}#SM]", &settings_record::desc_tag, true, false, false},
+    {"Say", ":is now playing <i>{title}</i>#SM", &settings_record::say, true, false, false},
+    {"DescNone", "[Nothing playing]", &settings_record::desc_none, true, false, false},
+    {"SayNone", ":is currently playing nothing.", &settings_record::say_none, true, false, false},
+    {"WinClass", "QWidget", &settings_record::win_class, true, true, false},
+    {"PlayerName", "VLC media player", &settings_record::player_name, false, true, true},
 };
+
+// A list the value limit cut short ends in a fragment of an item ("V" of
+// "VLC ..."), which would match what it should not: it is dropped with its
+// '|'. A value without '|' stays as it was read.
+void drop_cut_item(text& list)
+{
+    if (list.size() < ini_value_limit)
+        return;
+    std::size_t last_bar = text::npos;
+    for_each_separator(list, [&](std::size_t at) { last_bar = at; });
+    if (last_bar != text::npos)
+        list.erase(last_bar);
+}
 
 void read_key(const text& path, const setting_key& k, settings_record& settings)
 {
@@ -39,11 +53,24 @@ void read_key(const text& path, const setting_key& k, settings_record& settings)
         settings.auto_enable = parse_auto_enable(value);
         return;
     }
+    if (k.list)
+        drop_cut_item(value);
     // A list of names with none in it ("", "|" or blanks) would find no player.
-    const bool has_a_name = any_player_name(value, [](std::string_view) { return true; });
-    if (k.field == &settings_record::player_name && !has_a_name)
+    if (k.needs_an_item && !any_listed(value, [](std::string_view) { return true; }))
         value = k.def;
     settings.*k.field = std::move(value);
+}
+
+text saved_value(const setting_key& k, const settings_record& settings)
+{
+    return k.field ? settings.*k.field : text(settings.auto_enable ? "1" : "0");
+}
+
+// Whether the file holds the key at all: an absent key reads as whichever
+// default it is given.
+bool file_has_key(const text& path, const setting_key& k)
+{
+    return ini_read(path, section, k.key, "0") != "0" || ini_read(path, section, k.key, "1") != "1";
 }
 
 }  // namespace
@@ -63,12 +90,16 @@ void reload_texts(const text& path, settings_record& settings)
             read_key(path, k, settings);
 }
 
-void save_settings(const text& path, const settings_record& settings)
+bool save_settings(const text& path, const settings_record& settings, const settings_record& as_read)
 {
     for (const setting_key& k : keys) {
         if (!k.saved)
             continue;
-        const text value = k.field ? settings.*k.field : text(settings.auto_enable ? "1" : "0");
+        const text value = saved_value(k, settings);
+        // What the module did not change is the player's: an edit made
+        // while it was loaded stays. Only a key the file lacks is filled in.
+        if (value == saved_value(k, as_read) && file_has_key(path, k))
+            continue;
         // Read back as load reads it, with a default that differs from the
         // value, so an absent key is always written. A key that already
         // reads right stays as the player wrote it: letters beyond the
@@ -77,8 +108,9 @@ void save_settings(const text& path, const settings_record& settings)
         if (ini_read(path, section, k.key, differs) == value)
             continue;
         if (!ini_write(path, section, k.key, value))
-            throw std::runtime_error("Unable to write to " + path);
+            return false;  // Unable to write to <path>
     }
+    return true;
 }
 
 bool parse_auto_enable(const text& value)

@@ -17,18 +17,23 @@ struct settings_record {
 extern const char* const settings_file_name;  // "ROVIriv.ini"
 
 // Every key, each with its default where the file, the section or the key
-// is absent. A PlayerName with no name in it reads as the default. Never
-// fails.
+// is absent. A PlayerName with no name in it reads as the default. A list
+// (WinClass, PlayerName) that fills the value limit lost its end, so the
+// item after its last '|', cut off, is dropped. Never fails.
 settings_record load_settings(const text& path);
 // The text keys again; auto_enable keeps its value.
 void reload_texts(const text& path, settings_record& settings);
-// Brings the six saved keys of the file to the values in memory, one at a
-// time, in the order they are read: a key is written only when reading it
-// back does not already give exactly its value ("1" or "0" for AA), so a
-// file that reads right keeps every byte. PlayerName is never written. A
-// key that cannot be written throws std::runtime_error("Unable to write to
-// <path>"), and the keys after it are not written.
-void save_settings(const text& path, const settings_record& settings);
+// Writes the six saved keys back, one at a time, in the order they are
+// read, but only where the file needs it: a key the file lacks, and a key
+// whose value in memory differs from as_read (the values the file gave at
+// load and reload, so a key the module itself changed, AA after
+// @VLC-AutoEnable). Every other key stays as the file holds it, so an edit
+// the player made while the module was loaded survives. A key is not
+// written when reading it back already gives exactly its value ("1" or "0"
+// for AA), so a file that reads right keeps every byte. PlayerName is
+// never written. Returns false at the first key that cannot be written
+// ("Unable to write to <path>"); the keys after it are not written.
+bool save_settings(const text& path, const settings_record& settings, const settings_record& as_read);
 
 // AA as a 32-bit integer: leading blanks, one optional sign, then decimal
 // digits or hexadecimal ones after "$", "0x", "0X", "x" or "X". Any non-zero

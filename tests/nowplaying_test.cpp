@@ -5,6 +5,7 @@
 #include "nowplaying/probe.h"
 #include "nowplaying/publisher.h"
 #include "tests/module_fixture.h"
+#include "tests/system.h"
 
 namespace {
 
@@ -322,7 +323,10 @@ INSTANTIATE_TEST_SUITE_P(
         {"empty pattern", "", "", false},
         {"empty alternatives match nothing", "||", "", false},
         {"empty alternatives are skipped", "|QWidget|", "QWidget", true},
-        {"a blank is a character", "QWidget ", "QWidget", false},
+        {"blanks around alternatives are dropped", " QWidget | Qt*QWindowIcon ", "Qt5QWindowIcon", true},
+        {"blanks around alternatives, whole name", " QWidget ", "QWidget ", false},
+        {"a blank inside a class is a character", "Winamp v1.x", "Winamp v1.x", true},
+        {"a blank inside a class, not elsewhere", "Winamp v1.x", "Winampv1.x", false},
     }),
     [](const auto& info) { return row_name(info.param.name); });
 
@@ -388,3 +392,52 @@ INSTANTIATE_TEST_SUITE_P(
         {"an empty title", "VLC Media Player", " - VLC Media Player", true, ""},
     }),
     [](const auto& info) { return row_name(info.param.name); });
+
+// On a double-byte code page (932, Japanese) a '|' can be the second byte
+// of a letter: "\x84\x7C" is the Cyrillic l, "\x83\x7C" the katakana po.
+// Such a byte is part of its letter and splits no list.
+struct double_byte : module_fixture {
+    void SetUp() override
+    {
+        module_fixture::SetUp();
+        if (!use_ansi_code_page(932))
+            GTEST_SKIP() << "runs where the ANSI code page is 932 (natively, and as vlc3_ja_JP)";
+    }
+    void TearDown() override
+    {
+        restore_ansi_code_page();
+        module_fixture::TearDown();
+    }
+};
+
+TEST_F(double_byte, a_bar_inside_a_letter_splits_no_list)
+{
+    // In code page 932: the Russian name, a song, a name ending in po, a song.
+    const std::string russian = "\x84M\x84u\x84t\x84y\x84p\x84\x81\x84\x7C\x84u\x84u\x84\x82 VLC";
+    const std::string russian_song = "\x84P\x84u\x84\x83\x84~\x84\x91";
+    const std::string ending_in_po = "VLC\x83\x7C";
+    const std::string song = "\x8B\xC8";
+    struct row {
+        const char* name;
+        std::string names;
+        std::string caption;
+        std::string title;
+    };
+    const row rows[] = {
+        {"Russian, after English", "VLC media player|" + russian, russian_song + " - " + russian, russian_song},
+        {"Russian, first", russian + "|VLC media player", russian_song + " - " + russian, russian_song},
+        {"a name ending in po, then another", ending_in_po + "|VLC media player", song + " - " + ending_in_po, song},
+        {"a name ending in po, last", "VLC media player|" + ending_in_po, song + " - " + ending_in_po, song},
+        {"a plain bar still splits", "A|" + ending_in_po + " | B", song + " - " + ending_in_po, song},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        restart();
+        desk_close_all();
+        write_ini("[Main]\r\nPlayerName=" + r.names + "\r\n");
+        ASSERT_NE(desk_open("QWidget", r.caption), 0u);
+        load();
+        EXPECT_EQ(command({"vlc"}), -1);
+        EXPECT_EQ(module_state.current_title, r.title);
+    }
+}

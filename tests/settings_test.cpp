@@ -1,5 +1,7 @@
 // The settings file: the same cases against the Windows profile functions
 // (under Wine) and against our own INI layer.
+#include <functional>
+
 #include "settings/ini.h"
 #include "settings/settings.h"
 #include "tests/module_fixture.h"
@@ -285,25 +287,54 @@ TEST_P(kept_file, a_toggle_writes_aa_and_the_rest_reads_as_before)
 INSTANTIATE_TEST_SUITE_P(rows, kept_file, ::testing::ValuesIn(kept_file_rows()),
                          [](const auto& info) { return row_name(info.param.name); });
 
-TEST_F(settings_file, a_save_writes_what_does_not_read_right)
+// What the player does to the file while the module is loaded is theirs:
+// at unload the module writes only the keys the file lacks and the ones it
+// changed itself (AA, through @VLC-AutoEnable).
+TEST_F(settings_file, a_save_keeps_the_players_edits_and_fills_in_what_is_missing)
 {
     struct row {
         const char* name;
-        std::string file;
-        const char* edit_while_loaded;  // DescTag written to the file after the load
+        std::string file;                  // before the load
+        std::function<void()> while_loaded;
         lines stored;
     };
     const lines defaults = {"AA=0", "DescTag=[#SM{title}#SM]", "Say=:is now playing <i>{title}</i>#SM",
                             "DescNone=[Nothing playing]", "SayNone=:is currently playing nothing.",
                             "WinClass=QWidget"};
-    lines one_say = defaults;
-    one_say[2] = "Say=x";
-    lines aa_on = defaults;
-    aa_on[0] = "AA=1";
+    auto with = [&](std::size_t i, const std::string& line) {
+        lines l = defaults;
+        l[i] = line;
+        return l;
+    };
+    const std::string full = "[Main]\r\nAA=0\r\nDescTag=[#SM{title}#SM]\r\nSay=:is now playing <i>{title}</i>#SM\r\n"
+                             "DescNone=[Nothing playing]\r\nSayNone=:is currently playing nothing.\r\n"
+                             "WinClass=QWidget\r\n";
+    auto edit = [&](const char* key, const char* value) {
+        return [=, this] { ASSERT_TRUE(ini_write(settings_path(), "Main", key, value)); };
+    };
     const row rows[] = {
-        {"absent keys are written", "[Main]\r\nSay=x\r\n", nullptr, one_say},
-        {"AA=$1 is written as 1", "[Main]\r\nAA=$1\r\n", nullptr, aa_on},
-        {"an edit made while loaded is overwritten", "", "edited {title}", defaults},
+        {"absent keys are written", "[Main]\r\nSay=x\r\n", [] {}, with(2, "Say=x")},
+        {"AA=$1, unchanged, stays as written", "[Main]\r\nAA=$1\r\n", [] {}, with(0, "AA=$1")},
+        {"AA edited while loaded survives", full, edit("AA", "1"), with(0, "AA=1")},
+        {"a text edited and not reloaded survives", full, edit("DescTag", "edited {title}"),
+         with(1, "DescTag=edited {title}")},
+        {"WinClass edited while loaded survives", full, edit("WinClass", "Qt5QWindowIcon"),
+         with(5, "WinClass=Qt5QWindowIcon")},
+        {"a toggle still writes AA over an edit", full,
+         [&] {
+             edit("AA", "0x0")();
+             command({"VLC-AutoEnable"});
+         },
+         with(0, "AA=1")},
+        {"a file deleted while loaded gets all six keys back", full,
+         [&] { std::filesystem::remove(ini_file()); }, defaults},
+        {"a key deleted while loaded is written again", "[Main]\r\nSay=x\r\nSayNone=y\r\n",
+         [&] { write_ini("[Main]\r\nSay=x\r\n"); },
+         [&] {
+             lines l = with(2, "Say=x");
+             l[4] = "SayNone=y";
+             return l;
+         }()},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -311,13 +342,64 @@ TEST_F(settings_file, a_save_writes_what_does_not_read_right)
         std::filesystem::remove(ini_file());
         write_ini(r.file);
         load();
-        if (r.edit_while_loaded) {
-            ASSERT_TRUE(ini_write(settings_path(), "Main", "DescTag", r.edit_while_loaded));
-        }
+        r.while_loaded();
         unload();
         EXPECT_EQ(stored_settings(), r.stored);
     }
     EXPECT_EQ(ini_lines().at(0), "[Main]");
+}
+
+// A list longer than a value may be is cut at the limit, most likely in
+// the middle of an item: that fragment is dropped with its '|'.
+TEST_F(settings_file, a_list_cut_at_the_limit_drops_its_cut_off_item)
+{
+    // Items up to where a final one crosses the limit: prefix + "|" + last
+    // reads as prefix + "|" + the first letters of last.
+    auto cut_list = [](const std::string& first, const std::string& last, std::size_t letters_left) {
+        std::string prefix = first;
+        for (int i = 0; prefix.size() < 2047 - 1 - letters_left; ++i)
+            prefix += "|Name" + std::to_string(i);
+        prefix.resize(2047 - 1 - letters_left);
+        return std::pair{prefix, prefix + "|" + last};
+    };
+    const auto [names_kept, names] = cut_list("VLC media player", "VLC Media Player", 1);
+    const auto [classes_kept, classes] = cut_list("QWidget", "Qt*QWindowIcon", 3);
+    struct row {
+        const char* name;
+        const char* key;
+        std::string value;  // as written
+        std::string read;   // as the module holds it
+        text settings_record::*field;
+    };
+    const row rows[] = {
+        {"PlayerName ending in a fragment", "PlayerName", names, names_kept, &settings_record::player_name},
+        {"WinClass ending in a fragment", "WinClass", classes, classes_kept, &settings_record::win_class},
+        {"a list that fits keeps its last item", "PlayerName", "A|" + std::string(2044, 'b'),
+         "A|" + std::string(2044, 'b'), &settings_record::player_name},
+        {"a value without a bar is only cut", "PlayerName", std::string(3000, 'x'),
+         std::string(2047, 'x'), &settings_record::player_name},
+        {"a text is only cut", "DescTag", "A|" + std::string(3000, 'x'),
+         "A|" + std::string(2045, 'x'), &settings_record::desc_tag},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        write_ini(std::string("[Main]\r\n") + r.key + "=" + r.value + "\r\n");
+        restart();
+        load_quietly();
+        EXPECT_EQ(module_state.settings.*r.field, r.read);
+        command({"VLC-Reload"});
+        EXPECT_EQ(module_state.settings.*r.field, r.read) << "read again";
+    }
+
+    // The fragment "V" would find a Qt window above VLC whose caption holds
+    // a capital V, such as VLC's own "Video Effects".
+    write_ini("[Main]\r\nPlayerName=" + names + "\r\n");
+    restart();
+    ASSERT_NE(desk_open("QWidget", "Song - VLC media player"), 0u);
+    ASSERT_NE(desk_open("QWidget", "Video Effects"), 0u);
+    load_quietly();
+    EXPECT_EQ(command({"vlc"}), -1);
+    EXPECT_EQ(module_state.current_title, "Song");
 }
 
 TEST_F(settings_file, player_name_is_read_at_load_and_by_reload_and_never_written)
@@ -369,7 +451,7 @@ TEST_F(settings_file, reload_takes_edited_texts_but_not_auto_enable)
               (lines{"AA=0", "DescTag=T {title}", "Say=S {title}", "DescNone=N", "SayNone=SN",
                      "WinClass=W"}));
     unload();
-    EXPECT_EQ(ini_lines().at(1), "AA=0") << "the edit to AA is overwritten";
+    EXPECT_EQ(ini_lines().at(1), "AA=1") << "the edit to AA, which the module did not change, stays";
 }
 
 // The INI layer itself: what a write leaves behind.

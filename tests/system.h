@@ -15,3 +15,9 @@ bool under_wine();
 // The folder this test program is in, ending with its separator: the build
 // copies the files the tests read beside it.
 std::string program_folder();
+
+// Makes code_page the ANSI code page where the tests can choose it (the
+// native stand-in) and says whether it now is: on Windows it is what the
+// run was started with (Wine takes it from LANG), and restore does nothing.
+bool use_ansi_code_page(unsigned code_page);
+void restore_ansi_code_page();

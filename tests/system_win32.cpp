@@ -24,3 +24,7 @@ std::string program_folder()
     const std::string path(exe, GetModuleFileNameA(nullptr, exe, MAX_PATH));
     return path.substr(0, path.find_last_of("\\/") + 1);
 }
+
+bool use_ansi_code_page(unsigned code_page) { return GetACP() == code_page; }
+
+void restore_ansi_code_page() {}
