@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/module_fixture.h"
 #include "tests/system.h"
@@ -116,12 +117,23 @@ TEST_F(player_process, a_wide_caption_arrives_as_the_ansi_conversion_gives_it)
                 standin_escape(title.data(), title.size()).c_str());
 }
 
+// A run started for a code page (vlc3_ru_RU and its kin) is under that
+// code page, or its rows would test another one.
+TEST(code_page, is_the_one_this_run_was_started_for)
+{
+    const char* wanted = std::getenv("TUNECRIER_TEST_CODE_PAGE");
+    if (!wanted)
+        GTEST_SKIP() << "this run asks for no code page";
+    EXPECT_EQ(GetACP(), std::strtoul(wanted, nullptr, 10)) << "LANG=" << (std::getenv("LANG") ? std::getenv("LANG") : "");
+}
+
 // VLC 3 as players run it: a Qt 5 class (or the skins' class) and VLC's
 // name in the player's language, set as Unicode the way Qt sets it. The
 // module finds it through the release's sample settings file, installed
 // as a player installs it. A row runs where the system's ANSI code page
-// can hold VLC's name in that language (the ctest runs vlc3_ru_RU and
-// vlc3_cs_CZ repeat these under code pages 1251 and 1250).
+// can hold VLC's name in that language (the ctest runs vlc3_ru_RU,
+// vlc3_cs_CZ and vlc3_ja_JP repeat these under code pages 1251, 1250 and
+// 932).
 struct vlc3_row {
     const char* language;
     const char* window_class;
@@ -144,6 +156,8 @@ TEST_F(vlc3, is_found_in_the_players_language_through_the_sample_settings)
          {936, 1250, 1252, 1254, 1256, 1257, 1258}},
         {"Russian", "Qt5151QWindowIcon", L"\u041f\u0435\u0441\u043d\u044f",
          L"\u041c\u0435\u0434\u0438\u0430\u043f\u043b\u0435\u0435\u0440 VLC", {932, 936, 949, 950, 1251}},
+        {"Japanese", "Qt5QWindowIcon", L"\u685c", L"VLC\u30e1\u30c7\u30a3\u30a2\u30d7\u30ec\u30a4\u30e4\u30fc",
+         {932, 936}},
         {"Czech", "Qt5QWindowIcon", L"P\u00edse\u0148",
          L"Multimedi\u00e1ln\u00ed p\u0159ehr\u00e1va\u010d VLC", {1250}},
     };
