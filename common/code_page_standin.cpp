@@ -1,11 +1,64 @@
 // A stand-in for the system's ANSI code page where there is none: code
-// page 1252, or 932, the double-byte code page of Japanese Windows.
+// page 1252 (western European, the default) or 1251 (Cyrillic), or a
+// model of 932, the double-byte code page of Japanese Windows, that knows
+// its plain ASCII, its kana and its long-vowel mark. Where the code page
+// lacks a character, Windows may give a look-alike; the stand-in gives
+// "?".
 #include "common/code_page.h"
 #include "common/code_page_standin.h"
+#include "common/cp1252.h"
 
 namespace {
 
 unsigned current = 1252;
+
+constexpr char16_t cp1251_high[128] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
+    0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408,
+    0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB,
+    0x0458, 0x0405, 0x0455, 0x0457,
+    // 0xC0 to 0xFF: the Russian alphabet, capitals then small letters.
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B,
+    0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431, 0x0432, 0x0433,
+    0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B,
+    0x044C, 0x044D, 0x044E, 0x044F,
+};
+
+// A single-byte code page's byte 0x80 + i is table[i].
+char16_t single_byte(unsigned char b)
+{
+    if (b < 0x80)
+        return b;
+    if (current == 1251)
+        return cp1251_high[b - 0x80];
+    return b <= 0x9F ? cp1252_high[b - 0x80] : char16_t{b};
+}
+
+// Code page 932's two bytes for a kana or the long-vowel mark; 0 for none.
+unsigned kana_932(char16_t u)
+{
+    if (u >= 0x3041 && u <= 0x3093)  // hiragana
+        return 0x829F + (u - 0x3041);
+    if (u >= 0x30A1 && u <= 0x30F6) {  // katakana, which skip the byte 0x7F
+        const unsigned trail = 0x40 + (u - 0x30A1);
+        return 0x8300 + (trail >= 0x7F ? trail + 1 : trail);
+    }
+    return u == 0x30FC ? 0x815B : 0;
+}
+
+char16_t from_932(unsigned char lead, unsigned char trail)
+{
+    const unsigned pair = lead << 8 | trail;
+    if (pair >= 0x829F && pair <= 0x82F1)
+        return static_cast<char16_t>(0x3041 + (pair - 0x829F));
+    if (lead == 0x83 && trail >= 0x40 && trail <= 0x96 && trail != 0x7F)
+        return static_cast<char16_t>(0x30A1 + (trail - 0x40) - (trail > 0x7F ? 1 : 0));
+    return pair == 0x815B ? u'\u30FC' : u'?';
+}
 
 }  // namespace
 
@@ -17,4 +70,45 @@ bool is_lead_byte(unsigned char b)
 {
     // Shift JIS: a lead byte is 0x81 to 0x9F or 0xE0 to 0xFC.
     return current == 932 && ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC));
+}
+
+std::string to_ansi(std::u16string_view one_character, bool& held)
+{
+    held = false;
+    if (one_character.size() != 1)
+        return "?";  // a surrogate pair: beyond every code page modelled here
+    const char16_t u = one_character[0];
+    if (u < 0x80) {
+        held = true;
+        return std::string(1, static_cast<char>(u));
+    }
+    if (current == 932) {
+        const unsigned pair = kana_932(u);
+        held = pair != 0;
+        return held ? std::string{static_cast<char>(pair >> 8), static_cast<char>(pair & 0xFF)} : "?";
+    }
+    for (unsigned b = 0x80; b <= 0xFF; ++b) {
+        if (single_byte(static_cast<unsigned char>(b)) == u) {
+            held = true;
+            return std::string(1, static_cast<char>(b));
+        }
+    }
+    return "?";
+}
+
+std::u16string to_wide(std::string_view ansi)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < ansi.size(); ++i) {
+        const auto b = static_cast<unsigned char>(ansi[i]);
+        if (current != 932)
+            out += single_byte(b);
+        else if (b < 0x80)
+            out += b;
+        else if (is_lead_byte(b) && i + 1 < ansi.size())
+            out += from_932(b, static_cast<unsigned char>(ansi[++i]));
+        else
+            out += u'?';
+    }
+    return out;
 }

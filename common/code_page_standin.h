@@ -2,6 +2,6 @@
 #pragma once
 
 // The code page the stand-in models from now on: 1252 (western European,
-// single-byte; the default) or 932 (Japanese, double-byte).
+// the default), 1251 (Cyrillic) or 932 (Japanese, double-byte).
 void standin_set_code_page(unsigned code_page);
 unsigned standin_code_page();

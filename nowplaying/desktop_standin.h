@@ -8,7 +8,11 @@
 #include "nowplaying/window_list.h"
 
 window_handle standin_desktop_open(const text& window_class, const text& caption);
+// A caption set as ANSI reads back byte for byte, and as Unicode through
+// the stand-in code page; one set as Unicode reads as ANSI the way Windows
+// converts another process's caption.
 void standin_desktop_retitle(window_handle window, const text& caption);
+void standin_desktop_retitle_wide(window_handle window, const std::u16string& caption);
 void standin_desktop_close(window_handle window);
 void standin_desktop_close_all();
 // How many times a window was asked for its caption since it opened.

@@ -1,5 +1,7 @@
 #include "nowplaying/probe.h"
 
+#include "nowplaying/romanize.h"
+
 namespace {
 
 constexpr std::string_view separator = " - ";  // between the title and the player's name
@@ -84,4 +86,61 @@ std::optional<text> extract_title(std::string_view caption, std::string_view pla
         return true;
     });
     return title;
+}
+
+text romanized_found_title(const player_window& found, const text& title)
+{
+    std::optional<text> letters = romanized_title(found.caption, title.size(), window_caption_wide(found.window));
+    return letters ? std::move(*letters) : title;
+}
+
+namespace {
+
+struct survey {
+    const text* win_class;
+    const text* player_names;
+    std::size_t most;
+    std::vector<window_look>* looks;
+    bool found = false;  // a window qualified: the search stops there
+};
+
+bool survey_window(window_handle window, void* context)
+{
+    auto* s = static_cast<survey*>(context);
+    const class_name cls = window_class(window);
+    text caption = window_caption(window);
+    const bool class_ok = class_matches(*s->win_class, cls.view());
+    const bool named = any_listed(*s->player_names, [&](std::string_view name) {
+        return caption.find(name) != text::npos;
+    });
+    if (!class_ok && !named && caption.find("VLC") == text::npos)
+        return true;
+    window_look look{window, text(cls.view()), std::move(caption), window_look::wrong_class, {}};
+    if (class_ok && !named) {
+        look.why = window_look::no_name;
+    } else if (class_ok && s->found) {
+        look.why = window_look::behind;
+    } else if (class_ok) {
+        s->found = true;
+        const std::optional<text> title = extract_title(look.caption, *s->player_names);
+        look.why = title && !title->empty() ? window_look::plays : window_look::nothing_plays;
+        if (look.why == window_look::plays)
+            look.title = *title;
+    }
+    // Room for the found window stays free until it is seen.
+    const bool is_found = look.why == window_look::plays || look.why == window_look::nothing_plays;
+    if (s->looks->size() + (s->found || is_found ? 0 : 1) < s->most || is_found)
+        s->looks->push_back(std::move(look));
+    return !(s->found && s->looks->size() >= s->most);
+}
+
+}  // namespace
+
+std::vector<window_look> survey_player_windows(const text& win_class, const text& player_names,
+                                               std::size_t most)
+{
+    std::vector<window_look> looks;
+    survey s{&win_class, &player_names, most, &looks};
+    enumerate_windows(survey_window, &s);
+    return looks;
 }

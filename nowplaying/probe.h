@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 #include <string_view>
 
 #include "common/text.h"
@@ -33,3 +34,31 @@ player_window find_player_window(const text& win_class, const text& player_names
 // "VLC media player" that is group 1 of "^(.*) - VLC media player$"
 // (case-sensitive, "." matching every byte, anchors only at the very ends).
 std::optional<text> extract_title(std::string_view caption, std::string_view player_names);
+
+// The title found in a window's caption, in Latin letters where the ANSI
+// code page cannot show it (see romanize.h): the window's caption is read
+// once more, as Unicode. The title as it is when the two reads disagree.
+text romanized_found_title(const player_window& found, const text& title);
+
+// What @VLC-Check reports of a window that looks like VLC's: a class that
+// qualifies, or a caption that holds "VLC" or one of the player's names.
+struct window_look {
+    enum verdict {
+        wrong_class,    // its class does not qualify under the class pattern
+        no_name,        // its caption holds none of the player's names
+        nothing_plays,  // the search finds it, and its caption has no title
+        plays,          // the search finds it, and it plays `title`
+        behind,         // it qualifies, but the search stops at a window before it
+    };
+    window_handle window;
+    text window_class;
+    text caption;
+    verdict why;
+    text title;  // for plays
+};
+
+// Up to `most` windows that look like VLC's, in the window system's order,
+// always with the one the search finds, if any; reads every window's class
+// and caption once, and keeps nothing.
+std::vector<window_look> survey_player_windows(const text& win_class, const text& player_names,
+                                               std::size_t most);

@@ -18,6 +18,8 @@ void refresh_now_playing()
     const player_window found = find_player_window(s.win_class, s.player_name);
     if (found.window != 0) {
         if (std::optional<text> title = extract_title(found.caption, s.player_name)) {
+            if (s.romanize)
+                *title = romanized_found_title(found, *title);
             module_state.current_title = *title;
             if (!title->empty())
                 shown = fill_title(s.desc_tag, printable_title(*title));

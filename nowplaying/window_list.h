@@ -22,6 +22,8 @@ using window_visitor = bool (*)(window_handle window, void* context);
 // system.
 void enumerate_windows(window_visitor visit, void* context);
 text window_caption(window_handle window);
+// The caption as Unicode (UTF-16), at most window_text_limit units.
+std::u16string window_caption_wide(window_handle window);
 
 // A class name as read, held in a buffer of its own: reading one, as the
 // probe does for every window, allocates nothing.

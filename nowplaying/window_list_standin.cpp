@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/code_page.h"
 #include "nowplaying/desktop_standin.h"
 
 namespace {
@@ -9,7 +10,8 @@ namespace {
 struct standin_window {
     window_handle handle;
     text window_class;
-    text caption;
+    text caption;          // as the ANSI read gives it
+    std::u16string wide;   // as the Unicode read gives it
     std::size_t caption_reads = 0;
 };
 
@@ -29,14 +31,33 @@ standin_window* find(window_handle h)
 window_handle standin_desktop_open(const text& window_class, const text& caption)
 {
     const window_handle h = next_handle++;
-    windows.insert(windows.begin(), {h, window_class, caption});
+    windows.insert(windows.begin(), {h, window_class, caption, to_wide(caption)});
     return h;
 }
 
 void standin_desktop_retitle(window_handle window, const text& caption)
 {
-    if (standin_window* w = find(window))
+    if (standin_window* w = find(window)) {
         w->caption = caption;
+        w->wide = to_wide(caption);
+    }
+}
+
+// As Windows gives another process's Unicode caption to GetWindowTextA:
+// each character converted to the ANSI code page.
+void standin_desktop_retitle_wide(window_handle window, const std::u16string& caption)
+{
+    standin_window* w = find(window);
+    if (!w)
+        return;
+    w->wide = caption;
+    w->caption.clear();
+    bool held = false;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        const bool pair = caption[i] >= 0xD800 && caption[i] <= 0xDBFF && i + 1 < caption.size();
+        w->caption += to_ansi(std::u16string_view(caption).substr(i, pair ? 2 : 1), held);
+        i += pair ? 1 : 0;
+    }
 }
 
 void standin_desktop_close(window_handle window)
@@ -73,6 +94,12 @@ text window_caption(window_handle window)
         return text();
     ++w->caption_reads;
     return w->caption.substr(0, window_text_limit);
+}
+
+std::u16string window_caption_wide(window_handle window)
+{
+    const standin_window* w = find(window);
+    return w ? w->wide.substr(0, window_text_limit) : std::u16string();
 }
 
 class_name window_class(window_handle window)

@@ -42,6 +42,13 @@ text window_caption(window_handle window)
     return text(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
+std::u16string window_caption_wide(window_handle window)
+{
+    wchar_t buffer[window_text_limit + 2];
+    const int n = GetWindowTextW(reinterpret_cast<HWND>(window), buffer, window_text_limit + 1);
+    return std::u16string(reinterpret_cast<const char16_t*>(buffer), n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
 class_name window_class(window_handle window)
 {
     class_name name;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common/cp1252.h"
+
 namespace {
 
 // ---- The file's encoding and the ANSI code page -------------------------
@@ -21,16 +23,7 @@ encoding encoding_of(std::string_view content)
     return encoding::ansi;
 }
 
-// Windows-1252, the ANSI code page of English and western European Windows,
-// stands in for the system's: bytes 0x80 to 0x9F as Unicode; every other
-// byte is the code point of the same number.
-constexpr char16_t cp1252_high[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
+// Windows-1252 stands in for the system's ANSI code page.
 char16_t unit_of_ansi(char c)
 {
     const auto b = static_cast<unsigned char>(c);

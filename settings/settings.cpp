@@ -11,26 +11,29 @@ namespace {
 const char* const section = "Main";
 
 // The file's keys with their defaults, in the order they are read and
-// written. AA comes first and is the only one that is not a text.
-// PlayerName, last, is read with the other texts and never written, so the
-// files the module writes hold the six keys they always held.
+// written, each with its rules. AA and Romanize are numbers read as flags;
+// the rest are texts. PlayerName and Romanize are read and never written,
+// so the files the module writes hold the six keys they always held.
 struct setting_key {
     const char* key;
     const char* def;
-    text settings_record::*field;  // null for AA
+    text settings_record::*field;  // a text; null for a flag
+    bool settings_record::*flag;   // a flag; null for a text
     bool saved;                    // written back at unload
+    bool reloaded;                 // read again by @VLC-Reload
     bool list;                     // '|'-separated items
     bool needs_an_item;            // a list with no item in it reads as the default
 };
 
 const setting_key keys[] = {
-    {"AA", "0", nullptr, true, false, false},
-    {"DescTag", "[#SM{title}#SM]", &settings_record::desc_tag, true, false, false},
-    {"Say", ":is now playing <i>{title}</i>#SM", &settings_record::say, true, false, false},
-    {"DescNone", "[Nothing playing]", &settings_record::desc_none, true, false, false},
-    {"SayNone", ":is currently playing nothing.", &settings_record::say_none, true, false, false},
-    {"WinClass", "QWidget", &settings_record::win_class, true, true, false},
-    {"PlayerName", "VLC media player", &settings_record::player_name, false, true, true},
+    {"AA", "0", nullptr, &settings_record::auto_enable, true, false, false, false},
+    {"DescTag", "[#SM{title}#SM]", &settings_record::desc_tag, nullptr, true, true, false, false},
+    {"Say", ":is now playing <i>{title}</i>#SM", &settings_record::say, nullptr, true, true, false, false},
+    {"DescNone", "[Nothing playing]", &settings_record::desc_none, nullptr, true, true, false, false},
+    {"SayNone", ":is currently playing nothing.", &settings_record::say_none, nullptr, true, true, false, false},
+    {"WinClass", "QWidget", &settings_record::win_class, nullptr, true, true, true, false},
+    {"PlayerName", "VLC media player", &settings_record::player_name, nullptr, false, true, true, true},
+    {"Romanize", "0", nullptr, &settings_record::romanize, false, true, false, false},
 };
 
 // A list the value limit cut short ends in a fragment of an item ("V" of
@@ -49,8 +52,8 @@ void drop_cut_item(text& list)
 void read_key(const text& path, const setting_key& k, settings_record& settings)
 {
     text value = ini_read(path, section, k.key, k.def);
-    if (!k.field) {
-        settings.auto_enable = parse_auto_enable(value);
+    if (k.flag) {
+        settings.*k.flag = parse_auto_enable(value);
         return;
     }
     if (k.list)
@@ -63,7 +66,7 @@ void read_key(const text& path, const setting_key& k, settings_record& settings)
 
 text saved_value(const setting_key& k, const settings_record& settings)
 {
-    return k.field ? settings.*k.field : text(settings.auto_enable ? "1" : "0");
+    return k.field ? settings.*k.field : text(settings.*k.flag ? "1" : "0");
 }
 
 // Whether the file holds the key at all: an absent key reads as whichever
@@ -83,10 +86,10 @@ settings_record load_settings(const text& path)
     return settings;
 }
 
-void reload_texts(const text& path, settings_record& settings)
+void reload_settings(const text& path, settings_record& settings)
 {
     for (const setting_key& k : keys)
-        if (k.field)
+        if (k.reloaded)
             read_key(path, k, settings);
 }
 

@@ -1,5 +1,6 @@
 // The settings and their file: section "Main" of an INI file whose path the
-// caller gives. Six are read and written back; PlayerName is only read.
+// caller gives. Six are read and written back; PlayerName and Romanize are
+// only read.
 #pragma once
 
 #include "common/text.h"
@@ -12,6 +13,7 @@ struct settings_record {
     text say_none;             // SayNone: @vlc line while nothing plays
     text win_class;            // WinClass: class pattern of the player's main window
     text player_name;          // PlayerName: the player's names, '|'-separated; only read
+    bool romanize = false;     // Romanize: a title the code page cannot show in Latin letters; only read
 };
 
 extern const char* const settings_file_name;  // "ROVIriv.ini"
@@ -21,8 +23,8 @@ extern const char* const settings_file_name;  // "ROVIriv.ini"
 // (WinClass, PlayerName) that fills the value limit lost its end, so the
 // item after its last '|', cut off, is dropped. Never fails.
 settings_record load_settings(const text& path);
-// The text keys again; auto_enable keeps its value.
-void reload_texts(const text& path, settings_record& settings);
+// Every key but AA again (@VLC-Reload); auto_enable keeps its value.
+void reload_settings(const text& path, settings_record& settings);
 // Writes the six saved keys back, one at a time, in the order they are
 // read, but only where the file needs it: a key the file lacks, and a key
 // whose value in memory differs from as_read (the values the file gave at
@@ -35,7 +37,7 @@ void reload_texts(const text& path, settings_record& settings);
 // ("Unable to write to <path>"); the keys after it are not written.
 bool save_settings(const text& path, const settings_record& settings, const settings_record& as_read);
 
-// AA as a 32-bit integer: leading blanks, one optional sign, then decimal
+// AA (and Romanize) as a 32-bit integer: leading blanks, one optional sign, then decimal
 // digits or hexadecimal ones after "$", "0x", "0X", "x" or "X". Any non-zero
 // number is true; anything else, out of range or empty, is false.
 bool parse_auto_enable(const text& value);

@@ -9,8 +9,10 @@ cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 set(allowed_imports
   # The module's own calls.
   user32.dll:EnumWindows user32.dll:GetClassNameA user32.dll:GetWindowTextA
+  user32.dll:GetWindowTextW
   kernel32.dll:GetPrivateProfileStringA kernel32.dll:WritePrivateProfileStringA
-  kernel32.dll:GetFileAttributesA kernel32.dll:IsDBCSLeadByteEx
+  kernel32.dll:GetFileAttributesA kernel32.dll:IsDBCSLeadByteEx kernel32.dll:GetACP
+  kernel32.dll:WideCharToMultiByte kernel32.dll:MultiByteToWideChar
   # MinGW's startup and the C++ runtime: exceptions and their unwinding
   # (the Rtl functions on x86_64; on i686 the unwind tables' registration,
   # GetModuleHandleA), guarded statics and thread-local storage on the

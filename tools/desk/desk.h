@@ -15,6 +15,9 @@ desk_window desk_open(const std::string& window_class, const std::string& captio
 // message. On the stand-in desktop, the same as desk_open.
 desk_window desk_open_player(const std::string& window_class, const std::string& caption);
 void desk_retitle(desk_window window, const std::string& caption);
+// Sets a player window's caption from UTF-8 as Unicode, so it may hold
+// letters beyond the ANSI code page, the way VLC sets its caption.
+void desk_retitle_wide(desk_window player, const std::string& utf8_caption);
 // Closes the window; a player process ends with its window.
 void desk_close(desk_window window);
 // How many times the window was asked for its caption since it opened

@@ -4,7 +4,9 @@
 // escaped (\\, \r, \n, \t, \xHH), and answers each command with a line
 // "ok" once it is done (the first one with "ok HWND").
 //
-//   open CLASS CAPTION   registers the class and opens the window (ANSI caption)
+//   open CLASS CAPTION   registers the class and opens the window (ANSI caption);
+//                        a Unicode window, as Qt's are, so its caption is
+//                        held as Unicode whichever way it is set
 //   caption TEXT         sets the caption through SetWindowTextA
 //   wcaption TEXT        sets the caption from UTF-8 through SetWindowTextW
 //   hang                 the window's thread never pumps messages again
@@ -38,7 +40,7 @@ LRESULT CALLBACK window_procedure(HWND w, UINT message, WPARAM wp, LPARAM lp)
         for (;;)
             Sleep(INFINITE);
     default:
-        return DefWindowProcA(w, message, wp, lp);
+        return DefWindowProcW(w, message, wp, lp);
     }
 }
 
@@ -53,18 +55,19 @@ struct window_request {
 DWORD WINAPI window_thread(void* param)
 {
     auto* r = static_cast<window_request*>(param);
-    WNDCLASSA wc{};
+    const std::wstring class_name(r->window_class.begin(), r->window_class.end());  // ASCII
+    WNDCLASSW wc{};
     wc.lpfnWndProc = window_procedure;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = r->window_class.c_str();
-    RegisterClassA(&wc);
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = class_name.c_str();
+    RegisterClassW(&wc);
     r->window = CreateWindowExA(0, r->window_class.c_str(), r->caption.c_str(), WS_OVERLAPPEDWINDOW,
                                 0, 0, 200, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetEvent(r->opened);
     MSG m;
-    while (GetMessageA(&m, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&m, nullptr, 0, 0) > 0) {
         TranslateMessage(&m);
-        DispatchMessageA(&m);
+        DispatchMessageW(&m);
     }
     return 0;
 }

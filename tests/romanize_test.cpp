@@ -1,0 +1,240 @@
+// Titles in scripts the player's code page cannot show, in Latin letters
+// (Romanize=1): the schemes, row by row, and the module end to end with the
+// player's caption set as Unicode. Code page 1252 natively and in the main
+// Windows run; 1251 and 932 natively and in vlc3_ru_RU and vlc3_ja_JP.
+#include "nowplaying/probe.h"
+#include "nowplaying/romanize.h"
+#include "tests/module_fixture.h"
+#include "tests/system.h"
+
+namespace {
+
+const std::string suffix = " - VLC media player";
+
+std::string utf8_of(std::u16string_view s)
+{
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char32_t c = s[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size())
+            c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | c >> 18);
+            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// A fixture for one ANSI code page; the rows run only under it.
+template <unsigned code_page>
+struct on_code_page : module_fixture {
+    void SetUp() override
+    {
+        module_fixture::SetUp();
+        if (!use_ansi_code_page(code_page))
+            GTEST_SKIP() << "runs where the ANSI code page is " << code_page;
+    }
+    void TearDown() override
+    {
+        restore_ansi_code_page();
+        module_fixture::TearDown();
+    }
+
+    // VLC playing the title, its caption set as Unicode the way VLC sets
+    // it, and the module loaded with the settings given.
+    desk_window play(std::u16string_view title, const std::string& settings)
+    {
+        write_ini(settings);
+        const desk_window player = desk_open_player("QWidget", "placeholder");
+        desk_retitle_wide(player, utf8_of(title) + suffix);
+        load();
+        enable();
+        return player;
+    }
+};
+
+struct scheme_row {
+    const char* name;
+    std::u16string title;
+    std::string letters;  // in the code page's bytes
+};
+
+
+}  // namespace
+
+using romanize_1252 = on_code_page<1252>;
+
+TEST_F(romanize_1252, each_scheme_row_by_row)
+{
+    const scheme_row rows[] = {
+        // Cyrillic, ICAO Doc 9303.
+        {"Russian", u"Москва", "Moskva"},
+        {"Russian, capitals", u"МОСКВА", "MOSKVA"},
+        {"Russian, two words", u"Кино - Группа крови", "Kino - Gruppa krovi"},
+        {"zh, kh, ts, ch, sh, shch", u"Жук Хор Цой Чай Шум Щи", "Zhuk Khor Tsoi Chai Shum Shchi"},
+        {"a capital with more letters beside capitals", u"ЖУК ЩИ", "ZHUK SHCHI"},
+        {"hard and soft signs, yo, yu, ya", u"объём льют Юля Яна", "obieem liut Iulia Iana"},
+        {"Ukrainian", u"Київ Ґанок Європа", "Kiiv Ganok Ievropa"},
+        {"Serbian and Macedonian", u"Љубав Њива Џак Ђак Ћуп Ѓавол Ќе", "Ljubav Njiva Dzak Dak Cup Gavol Ke"},
+        {"Belarusian", u"Ўсё", "Use"},
+        // Greek, ELOT 743 / ISO 843 transcription.
+        {"Greek", u"Αθήνα", "Athina"},
+        {"Greek, capitals", u"ΑΘΗΝΑ", "ATHINA"},
+        {"th, ch, ps, x", u"Θεός χαρά ψυχή ξένος", "Theos chara psychi xenos"},
+        {"av, ev before a vowel or voiced", u"Ευρώπη αυγό", "Evropi avgo"},
+        {"af, ef before a voiceless or at the end", u"αυτό ευχή", "afto efchi"},
+        {"ou", u"Ουρανός", "Ouranos"},
+        {"b, d, g at a word's start", u"μπάλα ντομάτα γκάζι", "bala domata gazi"},
+        {"mp, nt, nk inside", u"λάμπα πέντε άγκυρα", "lampa pente ankyra"},
+        {"gg, gx, gch", u"Άγγελος σφίγξ άγχος", "Angelos sfinx anchos"},
+        {"a diaeresis parts a pair", u"Ευβοϊκός αϋπνία", "Evvoikos aypnia"},
+        {"polytonic", u"Ἀθῆναι", "Athinai"},
+        // Kana, modified Hepburn.
+        {"hiragana", u"さくら", "sakura"},
+        {"katakana", u"サクラ", "sakura"},
+        {"shi, chi, tsu, fu, ji", u"しちつふじ", "shichitsufuji"},
+        {"small ya, yu, yo", u"きょうと しゃしん ちゃ", "kyouto shashin cha"},
+        {"small tsu doubles", u"がっこう まっちゃ", "gakkou matcha"},
+        {"n, and n' before a vowel", u"しんぶん きんえん", "shinbun kin'en"},
+        {"the long-vowel mark", u"ラーメン コーヒー", "raamen koohii"},
+        {"katakana for foreign sounds", u"ファイル ティー ウィキ", "fairu tii wiki"},
+        // Hangul, the Revised Romanization.
+        {"Hangul", u"사랑", "sarang"},
+        {"a final carried to a vowel", u"한국어 읽어", "hangugeo ilgeo"},
+        {"words", u"서울 부산 김치", "seoul busan gimchi"},
+        {"l before r is ll", u"할리", "halli"},
+        // Latin letters the code page lacks: without their marks.
+        {"Polish", u"Łódź", "L\xF3" "dz"},
+        {"Turkish and Romanian", u"Şişli Ștefan", "Sisli Stefan"},
+        {"Vietnamese", u"Nguyễn", "Nguyen"},
+        {"letters the code page holds stay", u"Café Ærø œuvre", "Caf\xE9 \xC6r\xF8 \x9Cuvre"},
+        {"a combining mark on its own", u"Cafe\u0301", "Cafe"},
+        // Everything else as Windows converts a caption.
+        {"control characters are blanks", u"А\r\nБ", "A  B"},
+    };
+    for (const scheme_row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(romanize(r.title), r.letters);
+    }
+}
+
+TEST_F(romanize_1252, the_module_writes_the_title_in_letters_only_when_asked)
+{
+    struct row {
+        std::u16string title;
+        std::string letters;  // with Romanize=1; empty: as the ANSI read gives it
+    };
+    const row rows[] = {
+        {u"Москва", "Moskva"},
+        {u"Кино - Группа крови", "Kino - Gruppa krovi"},
+        {u"Αθήνα", "Athina"},
+        {u"さくら", "sakura"},
+        {u"サクラ", "sakura"},
+        {u"사랑", "sarang"},
+        {u"Łódź", "L\xF3" "dz"},
+        {u"Café", "Caf\xE9"},
+        {u"東京", ""},
+        {u"Song \U0001F3B5", ""},
+    };
+    for (const row& r : rows) {
+        for (const bool on : {true, false}) {
+            SCOPED_TRACE(utf8_of(r.title) + (on ? ", Romanize=1" : ", Romanize absent"));
+            restart();
+            desk_close_all();
+            const desk_window player = play(r.title, on ? "[Main]\r\nRomanize=1\r\n" : "[Main]\r\n");
+            ASSERT_NE(player, 0u);
+            // What the module read through the ANSI caption alone.
+            const std::string ansi = window_caption(player).substr(0, window_caption(player).size() - suffix.size());
+            const std::string title = on && !r.letters.empty() ? r.letters : ansi;
+            EXPECT_EQ(command({"vlc"}), -1);
+            EXPECT_EQ(module_state.current_title, title);
+            const std::string line = ":is now playing <i>" + title + "</i>#SM";
+            EXPECT_EQ(calls().back(), "netoutline (" + std::to_string(line.size()) +
+                                          "): " + standin_escape(line.data(), line.size()));
+        }
+    }
+}
+
+TEST_F(romanize_1252, a_long_title_stays_within_254_bytes_cut_between_letters)
+{
+    // 235 shch: the caption fits the read, the letters would not.
+    const std::u16string title(235, u'щ');
+    play(title, "[Main]\r\nRomanize=1\r\n");
+    command({"vlc"});
+    EXPECT_EQ(module_state.current_title.size(), 252u) << "63 whole shch";
+    EXPECT_EQ(module_state.current_title.substr(248), "shch");
+    const std::u16string mixed = u"ab" + std::u16string(232, u'Ж');
+    EXPECT_EQ(romanize(mixed).size(), 254u) << "ab and 126 zh";
+}
+
+TEST_F(romanize_1252, is_read_like_aa_at_load_and_by_reload_and_never_written)
+{
+    write_ini("[Main]\r\nRomanize=$1\r\n");
+    load();
+    EXPECT_TRUE(module_state.settings.romanize);
+    ASSERT_TRUE(ini_write(settings_path(), "Main", "Romanize", "0"));
+    command({"VLC-Reload"});
+    EXPECT_FALSE(module_state.settings.romanize) << "read again by @VLC-Reload";
+    command({"VLC-AutoEnable"});
+    unload();
+    EXPECT_EQ(ini_read(settings_path(), "Main", "Romanize", "absent"), "0") << "a file that holds it keeps it";
+
+    std::filesystem::remove(ini_file());
+    restart();
+    load();
+    module_state.settings.romanize = true;
+    unload();
+    EXPECT_EQ(ini_read(settings_path(), "Main", "Romanize", "absent"), "absent")
+        << "a file without it does not gain it";
+}
+
+using romanize_1251 = on_code_page<1251>;
+
+TEST_F(romanize_1251, cyrillic_stays_cyrillic_and_the_rest_is_written_in_letters)
+{
+    const scheme_row rows[] = {
+        {"Cyrillic stays", u"Москва", "\xCC\xEE\xF1\xEA\xE2\xE0"},
+        {"Greek in letters", u"Αθήνα", "Athina"},
+        {"Latin marks the code page lacks", u"Łódź Straße", "Lodz Strasse"},
+    };
+    for (const scheme_row& r : rows) {
+        SCOPED_TRACE(r.name);
+        restart();
+        desk_close_all();
+        play(r.title, "[Main]\r\nRomanize=1\r\n");
+        command({"vlc"});
+        EXPECT_EQ(module_state.current_title, r.letters);
+    }
+}
+
+using romanize_932 = on_code_page<932>;
+
+TEST_F(romanize_932, kana_stay_kana_and_hangul_is_written_in_letters)
+{
+    const scheme_row rows[] = {
+        {"hiragana stays", u"さくら", "\x82\xB3\x82\xAD\x82\xE7"},
+        {"katakana stays", u"サクラ", "\x83T\x83N\x83\x89"},
+        {"Hangul in letters", u"사랑", "sarang"},
+        {"kana stay beside Hangul", u"さ사", "\x82\xB3sa"},
+    };
+    for (const scheme_row& r : rows) {
+        SCOPED_TRACE(r.name);
+        restart();
+        desk_close_all();
+        play(r.title, "[Main]\r\nRomanize=1\r\n");
+        command({"vlc"});
+        EXPECT_EQ(module_state.current_title, r.letters);
+    }
+}
