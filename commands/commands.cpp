@@ -1,7 +1,11 @@
 #include "commands/commands.h"
 
+#include <vector>
+
+#include "common/code_page.h"
 #include "host/furn2.h"
 #include "module/module_state.h"
+#include "nowplaying/probe.h"
 #include "nowplaying/publisher.h"
 #include "settings/settings.h"
 
@@ -26,7 +30,7 @@ void announce_title()
 
 void reload()
 {
-    reload_texts(module_state.ini_path, module_state.settings);
+    reload_settings(module_state.ini_path, module_state.settings);
     // The texts are the file's again; AA stays as it was read at load, so
     // a toggle before the reload is still the module's own change.
     const bool auto_enable_as_read = module_state.settings_as_read.auto_enable;
@@ -34,6 +38,66 @@ void reload()
     module_state.settings_as_read.auto_enable = auto_enable_as_read;
     f2_speak("[VLC] Messages reloaded.");
     refresh_now_playing();
+}
+
+// One line for the player: "[VLC] " and the text, every control byte a
+// blank, cut to what the host takes (254 bytes) between two characters,
+// with "..." where it was cut.
+text feedback_line(const text& words)
+{
+    constexpr std::size_t most = 254;
+    text line = "[VLC] " + printable_title(words);
+    if (line.size() <= most)
+        return line;
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t next = i + (is_lead_byte(static_cast<unsigned char>(line[i])) ? 2 : 1);
+        if (next > most - 3)
+            break;
+        end = i = next;
+    }
+    return line.substr(0, end) + "...";
+}
+
+void say(const text& words) { f2_speak(feedback_line(words).c_str()); }
+
+// What the module sees, for a player who finds nothing in the tag: whether
+// it is enabled, and the title it would show, or the windows that look
+// like VLC's and the first rule each one fails. Speaks to the player
+// only; changes no tag and no setting, and keeps nothing.
+void check_player()
+{
+    const settings_record& s = module_state.settings;
+    say(module_state.enabled ? "Tunecrier is enabled: the tag shows what VLC plays."
+                             : "Tunecrier is disabled: the tag shows nothing. Turn it on in the host's "
+                               "module list (@VLC-AutoEnable turns it on at every load).");
+    const std::vector<window_look> looks = survey_player_windows(s.win_class, s.player_name, 5);
+    for (const window_look& look : looks) {
+        if (look.why == window_look::plays) {
+            const text title = s.romanize ? romanized_found_title({look.window, look.caption}, look.title)
+                                          : look.title;
+            say("VLC plays: " + title);
+            return;
+        }
+    }
+    if (looks.empty()) {
+        say("No window looks like VLC. Is VLC running, with \"Show playing item name in window title\" on?");
+        say("WinClass=" + s.win_class);
+        say("PlayerName=" + s.player_name);
+        return;
+    }
+    for (const window_look& look : looks) {
+        const char* why = "";
+        switch (look.why) {
+        case window_look::wrong_class: why = "Class not in WinClass"; break;
+        case window_look::no_name: why = "No name from PlayerName in the title"; break;
+        case window_look::nothing_plays: why = "Nothing playing (the title does not end in \" - \" and a name)"; break;
+        case window_look::behind: why = "Plays, but a window above it is found first"; break;
+        case window_look::plays: break;
+        }
+        // The reason first, so that a long title cannot cut it off.
+        say(std::string(why) + ": " + look.window_class + " \"" + look.caption + "\"");
+    }
 }
 
 struct command {
@@ -46,6 +110,7 @@ const command command_table[] = {
     {"VLC-AUTOENABLE", toggle_auto_enable},
     {"VLC", announce_title},
     {"VLC-RELOAD", reload},
+    {"VLC-CHECK", check_player},
 };
 
 // Whether word, upper-cased for the ASCII letters a to z only, is name.

@@ -1,4 +1,5 @@
-// The chat commands the module answers: @VLC-AutoEnable, @vlc, @VLC-Reload.
+// The chat commands the module answers: @VLC-AutoEnable, @vlc, @VLC-Reload
+// and @VLC-Check.
 #pragma once
 
 #include <cstdint>

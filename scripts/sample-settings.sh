@@ -20,8 +20,9 @@ names=$(awk -F'\t' '!/^#/ && $1 != "language" && $3 != "-" && !seen[$2]++ { prin
 ; English VLC 2.
 ; Keep this file Unicode when you edit it (Notepad keeps it so).
 [Main]
-; 1: ask the host to enable Tunecrier when it loads; 0: wait to be enabled
-AA=0
+; 1: ask the host to enable Tunecrier when it loads; 0: wait to be enabled.
+; @VLC-AutoEnable switches it, from the next load on.
+AA=1
 ; Description tag while a title plays; {title} is the title
 DescTag=[#SM{title}#SM]
 ; Line @vlc sends to the game server while a title plays
@@ -37,6 +38,10 @@ WinClass=QWidget|Qt*QWindowIcon|SkinWindowClass
 ; How VLC names itself at the end of its window title, in each language
 ; it speaks; | separates names. Tunecrier only reads this key.
 PlayerName=$names
+; 1: a title in a script your Windows cannot show (Russian or Japanese on
+; an English Windows, say) is written in Latin letters instead of "?";
+; 0: as Windows shows it. Tunecrier only reads this key.
+Romanize=1
 TEXT
 } > "$out.tmp"
 mv "$out.tmp" "$out"

@@ -126,3 +126,118 @@ TEST_F(commands, other_words_and_bad_input_return_zero_and_call_nothing)
     EXPECT_EQ(on_command(1, nullptr), 0) << "null word list";
     EXPECT_EQ(calls(), lines{});
 }
+
+// @VLC-Check: what the module sees, told to the player alone.
+struct check_command : module_fixture {
+    // The texts the module spoke for one @VLC-Check, checked for what
+    // every answer holds to: it is handled, it only speaks, at most 8
+    // lines, each "[VLC] " and at most 254 bytes with no control byte, and
+    // it changes nothing the module keeps.
+    lines check(const char* word = "VLC-Check")
+    {
+        standin_clear_calls();
+        const state_record before = module_state;
+        EXPECT_EQ(command({word}), -1);
+        lines spoken;
+        for (std::int32_t i = 0; i < standin_call_count(); ++i) {
+            standin_call c{};
+            standin_get_call(i, &c);
+            EXPECT_STREQ(c.function, "speak") << "it only speaks to the player";
+            const std::string t(c.text, static_cast<std::size_t>(c.text_size));
+            EXPECT_EQ(t.rfind("[VLC] ", 0), 0u) << t;
+            EXPECT_LE(t.size(), 254u) << t;
+            for (const char ch : t)
+                EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) << "a control byte in " << t;
+            spoken.push_back(t);
+        }
+        EXPECT_LE(spoken.size(), 8u);
+        EXPECT_EQ(module_state.tag_id, before.tag_id);
+        EXPECT_EQ(module_state.current_title, before.current_title);
+        EXPECT_EQ(module_state.tick_total, before.tick_total);
+        EXPECT_EQ(setting_lines(module_state.settings), setting_lines(before.settings));
+        EXPECT_EQ(module_state.settings.player_name, before.settings.player_name);
+        return spoken;
+    }
+};
+
+const std::string enabled_line = "[VLC] Tunecrier is enabled: the tag shows what VLC plays.";
+
+TEST_F(check_command, tells_what_the_module_sees)
+{
+    struct row {
+        const char* name;
+        const char* window_class;  // null: no window
+        std::string caption;
+        lines after_the_first;
+    };
+    const row rows[] = {
+        {"VLC 2 playing", "QWidget", "Song" + suffix, {"[VLC] VLC plays: Song"}},
+        {"a German VLC 3 under the defaults", "Qt5QWindowIcon", "Lied - VLC Media Player",
+         {"[VLC] Class not in WinClass: Qt5QWindowIcon \"Lied - VLC Media Player\""}},
+        {"nothing at all", nullptr, "",
+         {"[VLC] No window looks like VLC. Is VLC running, with \"Show playing item name in window title\" on?",
+          "[VLC] WinClass=QWidget", "[VLC] PlayerName=VLC media player"}},
+        {"a name the defaults do not know", "QWidget", "Lied - VLC Media Player",
+         {"[VLC] No name from PlayerName in the title: QWidget \"Lied - VLC Media Player\""}},
+        {"an idle VLC", "QWidget", "VLC media player",
+         {"[VLC] Nothing playing (the title does not end in \" - \" and a name): QWidget \"VLC media player\""}},
+        {"a caption with control bytes", "Qt5QWindowIcon", "A\r\nB\x7F" + suffix,
+         {"[VLC] Class not in WinClass: Qt5QWindowIcon \"A  B " + suffix + "\""}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        restart();
+        desk_close_all();
+        if (r.window_class) {
+            ASSERT_NE(desk_open_player(r.window_class, r.caption), 0u);
+        }
+        load();
+        enable();
+        lines expected = {enabled_line};
+        expected.insert(expected.end(), r.after_the_first.begin(), r.after_the_first.end());
+        EXPECT_EQ(check(), expected);
+    }
+}
+
+TEST_F(check_command, answers_in_any_letter_case_enabled_or_not)
+{
+    load();
+    EXPECT_EQ(check("vlc-check").at(0),
+              "[VLC] Tunecrier is disabled: the tag shows nothing. Turn it on in the host's module list "
+              "(@VLC-AutoEnable turns it on at every load).");
+    enable();
+    EXPECT_EQ(check("VLC-CHECK").at(0), enabled_line);
+}
+
+TEST_F(check_command, lists_at_most_five_windows_with_the_one_the_search_finds)
+{
+    // Top of the order first: six look-alikes, then the idle VLC the
+    // search finds, then a playing one behind it.
+    desk_open("QWidget", "Other" + suffix);
+    desk_open("QWidget", "VLC media player");
+    for (int i = 0; i < 6; ++i)
+        desk_open("Qt5QWindowIcon", "Clip " + std::to_string(i) + suffix);
+    load();
+    enable();
+    const lines l = check();
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(l[1], "[VLC] Class not in WinClass: Qt5QWindowIcon \"Clip 5" + suffix + "\"");
+    EXPECT_EQ(l[4], "[VLC] Class not in WinClass: Qt5QWindowIcon \"Clip 2" + suffix + "\"");
+    EXPECT_EQ(l[5], "[VLC] Nothing playing (the title does not end in \" - \" and a name): QWidget \"VLC media player\"");
+
+    desk_close_all();
+    desk_open("QWidget", "Other" + suffix);
+    desk_open("QWidget", "VLC media player");
+    EXPECT_EQ(check().at(2), "[VLC] Plays, but a window above it is found first: QWidget \"Other" + suffix + "\"");
+}
+
+TEST_F(check_command, a_long_title_is_cut_to_the_line)
+{
+    desk_open("Qt5QWindowIcon", std::string(230, 'x') + suffix);
+    load();
+    const lines l = check();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[1].size(), 254u);
+    EXPECT_EQ(l[1].substr(0, 41), "[VLC] Class not in WinClass: Qt5QWindowIc");
+    EXPECT_EQ(l[1].substr(251), "...");
+}

@@ -89,6 +89,23 @@ TEST_F(player_process, a_player_that_stopped_pumping_stalls_neither_a_refresh_no
                 message_ms, refresh_ms, vlc_ms);
 }
 
+TEST_F(player_process, vlc_check_is_not_held_up_by_a_hung_player)
+{
+    const desk_window player = desk_open_player("Qt5QWindowIcon", "Lied - VLC Media Player");
+    ASSERT_NE(player, 0u);
+    load();
+    desk_stop_pumping(player);
+    take_calls();
+    const auto start = clock_type::now();
+    EXPECT_EQ(command({"VLC-Check"}), -1);
+    const double check_ms = milliseconds_since(start);
+    const lines l = take_calls();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[1], "speak: [VLC] Class not in WinClass: Qt5QWindowIcon \"Lied - VLC Media Player\"");
+    EXPECT_LT(check_ms, 1000.0);
+    std::printf("[ figures  ] @VLC-Check with a hung player: %.2f ms\n", check_ms);
+}
+
 TEST_F(player_process, a_wide_caption_arrives_as_the_ansi_conversion_gives_it)
 {
     // Letters in and beyond the ANSI code page: e with acute, u with

@@ -75,6 +75,15 @@ TEST_F(settings_file, auto_enable_through_the_file)
     }
 }
 
+TEST_F(settings_file, the_release_sample_turns_the_module_on_and_titles_into_letters)
+{
+    write_ini(file_content(program_folder() + "sample/ROVIriv.ini"));
+    load();
+    EXPECT_EQ(take_calls().back(), "modenable module 7: -1");
+    EXPECT_TRUE(module_state.settings.romanize);
+    EXPECT_EQ(module_state.settings.win_class, "QWidget|Qt*QWindowIcon|SkinWindowClass");
+}
+
 TEST_F(settings_file, ini_path_is_the_document_folder_a_backslash_and_the_name)
 {
     load_quietly();
@@ -446,7 +455,7 @@ TEST_F(settings_file, reload_takes_edited_texts_but_not_auto_enable)
     unload();
     write_ini("[Main]\r\nAA=1\r\nDescTag=T {title}\r\nSay=S {title}\r\nDescNone=N\r\n"
               "SayNone=SN\r\nWinClass=W\r\n");
-    reload_texts(settings_path(), module_state.settings);
+    reload_settings(settings_path(), module_state.settings);
     EXPECT_EQ(setting_lines(module_state.settings),
               (lines{"AA=0", "DescTag=T {title}", "Say=S {title}", "DescNone=N", "SayNone=SN",
                      "WinClass=W"}));

@@ -1,0 +1,152 @@
+// The players' guide (packaging/README.txt) says what the module does: its
+// commands are the module's and the module answers each, its settings are
+// the module's keys with the defaults the module reads from a file
+// without them, and its names of VLC and its counts are those of VLC's
+// names table.
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "tests/module_fixture.h"
+#include "tests/system.h"
+
+namespace {
+
+// The guide's lines, without its byte-order mark and line ends.
+lines guide_lines()
+{
+    std::string text = file_content(program_folder() + "guide/README.txt");
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3);
+    lines out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        out.push_back(l);
+    }
+    return out;
+}
+
+// The lines of the section whose heading starts with `heading`.
+lines section(const lines& guide, const std::string& heading)
+{
+    lines out;
+    bool in = false;
+    for (std::size_t i = 0; i < guide.size(); ++i) {
+        if (i + 1 < guide.size() && !guide[i + 1].empty() && guide[i + 1].find_first_not_of('-') == std::string::npos)
+            in = guide[i].rfind(heading, 0) == 0;
+        else if (in)
+            out.push_back(guide[i]);
+    }
+    return out;
+}
+
+// VLC's names table: each language's name, and whether a code page holds it.
+std::vector<std::pair<std::string, bool>> names_table()
+{
+    std::ifstream in(program_folder() + "guide/vlc-player-names.tsv", std::ios::binary);
+    std::vector<std::pair<std::string, bool>> rows;
+    for (std::string l; std::getline(in, l);) {
+        if (l.empty() || l[0] == '#' || l.rfind("language\t", 0) == 0)
+            continue;
+        const auto a = l.find('\t'), b = l.find('\t', a + 1);
+        rows.emplace_back(l.substr(a + 1, b - a - 1), l.substr(b + 1) != "-");
+    }
+    return rows;
+}
+
+}  // namespace
+
+using guide = module_fixture;
+
+TEST_F(guide, names_the_modules_commands_and_the_module_answers_each)
+{
+    const lines g = guide_lines();
+    std::set<std::string> listed;
+    const std::regex command_line("^    (@[A-Za-z-]+) .*");
+    for (const std::string& l : section(g, "4. Commands")) {
+        std::smatch m;
+        if (std::regex_match(l, m, command_line))
+            listed.insert(m[1]);
+    }
+    EXPECT_EQ(listed, (std::set<std::string>{"@vlc", "@VLC-AutoEnable", "@VLC-Reload", "@VLC-Check"}));
+
+    // Every command the guide mentions anywhere is one the module answers.
+    std::set<std::string> mentioned;
+    const std::regex mention("@([A-Za-z][A-Za-z-]*[A-Za-z])");
+    for (const std::string& l : g)
+        for (std::sregex_iterator it(l.begin(), l.end(), mention), end; it != end; ++it)
+            mentioned.insert((*it)[1]);
+    load();
+    for (const std::string& word : mentioned) {
+        SCOPED_TRACE("@" + word);
+        EXPECT_EQ(command({word}), -1);
+    }
+    EXPECT_GE(mentioned.size(), 4u);
+}
+
+TEST_F(guide, gives_each_key_with_the_default_the_module_reads)
+{
+    std::map<std::string, std::string> defaults;
+    std::string key;
+    const std::regex key_line("^    ([A-Za-z]+) {2,}.*"), default_line("^ {16}Default: (.*)$");
+    for (const std::string& l : section(guide_lines(), "5. Settings")) {
+        std::smatch m;
+        if (std::regex_match(l, m, key_line))
+            key = m[1];
+        else if (std::regex_match(l, m, default_line) && !key.empty())
+            defaults[key] = m[1];
+    }
+    load();  // no settings file: every key at the module's default
+    const settings_record& s = module_state.settings;
+    EXPECT_EQ(defaults, (std::map<std::string, std::string>{
+                            {"AA", s.auto_enable ? "1" : "0"},
+                            {"DescTag", s.desc_tag},
+                            {"Say", s.say},
+                            {"DescNone", s.desc_none},
+                            {"SayNone", s.say_none},
+                            {"WinClass", s.win_class},
+                            {"PlayerName", s.player_name},
+                            {"Romanize", s.romanize ? "1" : "0"},
+                        }));
+    EXPECT_EQ(defaults.at("AA"), "0");
+    EXPECT_EQ(defaults.at("Romanize"), "0");
+}
+
+TEST_F(guide, gives_vlcs_names_and_counts_as_the_names_table_has_them)
+{
+    const auto table = names_table();
+    std::set<std::string> names;
+    std::size_t held = 0;
+    for (const auto& [name, in_a_code_page] : table) {
+        names.insert(name);
+        held += in_a_code_page ? 1 : 0;
+    }
+    ASSERT_EQ(table.size(), 73u) << "VLC's languages";
+
+    const lines g = guide_lines();
+    std::string all;
+    for (const std::string& l : g)
+        all += l + " ";
+    EXPECT_NE(all.find(std::to_string(held) + " of its " + std::to_string(table.size())), std::string::npos);
+    EXPECT_NE(all.find("The other " + std::to_string(table.size() - held)), std::string::npos);
+
+    // The table of common languages: each name is VLC's own.
+    const lines settings = section(g, "5. Settings");
+    auto row = std::find_if(settings.begin(), settings.end(),
+                            [](const std::string& l) { return l.rfind("VLC's name in some common languages", 0) == 0; });
+    ASSERT_NE(row, settings.end());
+    int checked = 0;
+    for (row += 2; row != settings.end() && !row->empty(); ++row) {
+        const auto gap = row->find("   ", 4);
+        if (gap == std::string::npos)
+            continue;  // a language list that goes on on the next line
+        const std::string name = row->substr(row->find_first_not_of(' ', gap));
+        EXPECT_TRUE(names.count(name)) << "not one of VLC's names: " << name;
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
+}
