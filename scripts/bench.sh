@@ -17,6 +17,7 @@ for p in win32 win64; do
   cmake --preset "$p" >/dev/null
   cmake --build --preset "$p" --target bench_probe Tunecrier -j "$(nproc)" >/dev/null
 done
+end_wine_at_exit
 scripts/wine-prefix.sh
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(uname -sr)"

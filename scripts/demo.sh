@@ -10,6 +10,7 @@ source scripts/steps.sh
 step "building win32: Tunecrier.dll, furn2.dll, hostsim.exe"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 --target hostsim -j "$(nproc)" >&2
+end_wine_at_exit
 scripts/wine-prefix.sh
 step "playing the default scenario through build/win32/Tunecrier.dll"
 cd build/win32

@@ -5,14 +5,20 @@
 # build/fuzz/findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/steps.sh
 seconds=${1:-20}
+if [[ ! $seconds =~ ^[0-9]+$ ]] || ((10#$seconds == 0)); then
+  echo "usage: scripts/fuzz.sh [SECONDS]: each target's time, a whole number of seconds above 0 (default 20)" >&2
+  exit 2
+fi
+seconds=$((10#$seconds))
+scripts/setup.sh
+source scripts/steps.sh
 step "building the fuzz targets"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 mkdir -p build/fuzz/findings
 status=0
-for target in title class auto_enable ini command; do
+for target in title class auto_enable ini command romanize; do
   step "fuzzing $target for $seconds s"
   work=build/fuzz/corpus-$target
   mkdir -p "$work"

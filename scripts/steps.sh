@@ -3,3 +3,6 @@
 # script's own output.
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 step() { echo "== $(basename "$0" .sh): $*" >&2; }
+# For scripts that run Wine programs: ends this prefix's Wine server, and
+# every Wine process of it, when the script ends, however it ends.
+end_wine_at_exit() { trap 'wineserver -k >/dev/null 2>&1 || true' EXIT; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds every preset and runs every test: native, native with sanitizers,
-# the Windows DLLs (32 and 64 bit) under Wine, and each fuzz target for a
-# bounded time.
+# the Windows DLLs (32 and 64 bit) under Wine, the scripts' own recovery
+# and clean-up, and each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -22,6 +22,9 @@ for p in "${presets[@]}"; do
   ctest --preset "$p" || status=1
 done
 wineserver -k 2>/dev/null || true
+
+step "checking that the scripts recover and clean up (a Wine prefix of their own)"
+tests/scripts_test.sh || status=1
 
 scripts/fuzz.sh 20 || status=1
 exit $status

@@ -4,23 +4,59 @@
 # server with its services running for the test programs. The services are
 # started here, with their output on /dev/null, so that no test's output
 # pipe is held open by a service that outlives the test.
+#
+# A prefix is ready only once it carries its stamp. One without it was left
+# half made by a run that was stopped or failed, and is made afresh from
+# nothing, never reused. Wine's own output goes to $WINEPREFIX.log; when a
+# step fails, the script names it and shows Wine's last lines.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/scripts/env.sh"
 wine64=/usr/lib/wine/wine64
 stamp=$WINEPREFIX/.tunecrier-ready
+log=$WINEPREFIX.log
+# The server stays this many seconds after the last Wine program ends, so
+# the programs of one test run share it, and then ends with its services.
+idle_seconds=30
 mkdir -p "$(dirname "$WINEPREFIX")"
+
+# One step of making the prefix, its output in the log.
+prefix_step() {
+  local what=$1 status=0
+  shift
+  "$@" </dev/null >>"$log" 2>&1 || status=$?
+  ((status == 0)) && return 0
+  {
+    echo "wine-prefix: making the prefix failed at: $what (exit $status)."
+    echo "Wine's last lines ($log):"
+    tail -n 15 "$log" | sed 's/^/  | /'
+    echo "The prefix is left without its stamp, so the next run makes it afresh."
+    echo "If it fails again: check that 'wine --version' works (scripts/setup.sh),"
+    echo "and see 'Working on it' in the README."
+  } >&2
+  exit 1
+}
+
 (
   # Only one maker at a time; the lock goes with this subshell, so the
   # long-lived server started below never holds it.
   flock 9
   if [[ ! -f $stamp ]]; then
+    if [[ -e $WINEPREFIX ]]; then
+      echo "== wine-prefix: $WINEPREFIX is half made (no ready-stamp); making it afresh" >&2
+      wineserver -k >/dev/null 2>&1 || true
+      rm -rf "$WINEPREFIX"
+    fi
     echo "== wine-prefix: preparing $WINEPREFIX (once, under a minute)" >&2
-    wine wineboot --init </dev/null >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
-    wineserver -w
+    : >"$log"
+    prefix_step "creating the prefix (wineboot --init)" wine wineboot --init
+    prefix_step "choosing the null graphics driver (reg add)" \
+      wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f
+    prefix_step "waiting for Wine to finish writing the prefix (wineserver -w)" wineserver -w
     touch "$stamp"
   fi
 ) 9>"$WINEPREFIX.lock"
-wineserver -p 900 </dev/null >/dev/null 2>&1 || true   # already running is fine
+# Wine reads the time only when it is attached to -p; "-p 900" would keep
+# the server for ever.
+wineserver -p"$idle_seconds" </dev/null >/dev/null 2>&1 || true   # already running is fine
 "$wine64" wineboot </dev/null >/dev/null 2>&1 || true

@@ -6,9 +6,11 @@
 //   hostsim SCRIPT | -           plays a script file, or standard input
 //   hostsim --check SCRIPT...    plays each script and compares the output
 //                                with SCRIPT's .expected file beside it
+//   hostsim --help               the options and the script lines
 //   options: --docroot DIR (default: a fresh temporary folder),
 //            --module PATH (Windows: the DLL to load),
 //            --settings FILE (copied into the document folder as ROVIriv.ini)
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -222,26 +224,53 @@ bool play_edit(session& s, const std::string& rest)
     return true;
 }
 
-// A script line's first word and what it plays; false when the rest of
-// the line is not what the verb takes.
+// A script line's first word, what follows it, what it plays (for
+// --help) and how; the play is false when the rest of the line is not
+// what the verb takes.
 struct verb {
     const char* name;
+    const char* arguments;
+    const char* meaning;
     bool (*play)(session& s, const std::string& rest);
 };
 
 const verb verbs[] = {
-    {"load", play_load},
-    {"unload", [](session& s, const std::string&) { return notify(s, 1); }},
-    {"enable", [](session& s, const std::string&) { return notify(s, 2); }},
-    {"disable", [](session& s, const std::string&) { return notify(s, 3); }},
-    {"about", [](session& s, const std::string&) { return notify(s, 4); }},
-    {"tick", play_tick},
-    {"player", play_player},
-    {"player-class", play_player_class},
-    {"close", play_close},
-    {"edit", play_edit},
-    {"ini", [](session& s, const std::string&) { show_ini(s); return true; }},
+    {"load", "[ID]", "loads the module (module id, default 1); it reads its settings", play_load},
+    {"unload", "", "the host's unload notification: the module saves its settings",
+     [](session& s, const std::string&) { return notify(s, 1); }},
+    {"enable", "", "the host enables the module", [](session& s, const std::string&) { return notify(s, 2); }},
+    {"disable", "", "the host disables the module", [](session& s, const std::string&) { return notify(s, 3); }},
+    {"about", "", "the host asks for the about text", [](session& s, const std::string&) { return notify(s, 4); }},
+    {"tick", "VALUE [EVENT]", "a client event, by default the tick (6)", play_tick},
+    {"player", "CAPTION", "opens the player's window, or gives it a new caption", play_player},
+    {"player-class", "NAME", "the class of the player's window (default QWidget)", play_player_class},
+    {"close", "", "closes the player's window", play_close},
+    {"edit", "KEY=VALUE", "changes one key of the settings file, as a player editing it would", play_edit},
+    {"ini", "", "prints the settings file", [](session& s, const std::string&) { show_ini(s); return true; }},
 };
+
+const char* const usage =
+    "usage: hostsim [--docroot DIR] [--module PATH] [--settings FILE] [SCRIPT | - | --check SCRIPT...]\n";
+
+void print_help()
+{
+    std::cout << usage
+              << "\nPlays a script of host events against the module and prints every call the\n"
+                 "module makes to the host, one line each. Without a script it plays the\n"
+                 "default scenario; \"-\" reads the script from standard input.\n\n"
+                 "  --docroot DIR    the module's document folder (default: a fresh temporary one)\n"
+                 "  --module PATH    the module's DLL (Windows; default: Tunecrier.dll beside hostsim)\n"
+                 "  --settings FILE  copied into the document folder as ROVIriv.ini first\n"
+                 "  --check SCRIPT...  plays each script and compares it with SCRIPT's .expected\n\n"
+                 "Script lines ('#' starts a comment):\n";
+    for (const verb& v : verbs) {
+        std::string head = std::string(v.name) + (*v.arguments ? " " : "") + v.arguments;
+        head.resize(std::max<std::size_t>(head.size(), 22), ' ');
+        std::cout << "  " << head << " " << v.meaning << '\n';
+    }
+    std::cout << "  @WORD [WORDS...]       a chat command: the module gets the words without the '@'\n"
+                 "Texts in player, edit and @ lines may hold \\r, \\n, \\t, \\\\ and \\xHH.\n";
+}
 
 // A chat line: "@word more words" hands the module its words.
 void play_command(session& s, const std::string& line)
@@ -386,6 +415,10 @@ int main(int argc, char** argv)
     bool checking = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            print_help();
+            return 0;
+        }
         if (a == "--docroot" && i + 1 < argc) docroot = argv[++i];
         else if (a == "--module" && i + 1 < argc) module_path = argv[++i];
         else if (a == "--settings" && i + 1 < argc) settings_file = argv[++i];
@@ -393,8 +426,7 @@ int main(int argc, char** argv)
         else if (checking) checks.push_back(a);
         else if (script.empty()) script = a;
         else {
-            std::cerr << "usage: hostsim [--docroot DIR] [--module PATH] [--settings FILE]"
-                         " [SCRIPT | - | --check SCRIPT...]\n";
+            std::cerr << usage;
             return 2;
         }
     }
