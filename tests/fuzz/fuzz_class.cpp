@@ -1,6 +1,7 @@
 // The class pattern against a plain model: a recursive matcher that tries
 // every split of the class name at each '*' (remembering what it already
-// tried, so a run of stars stays quick), over each '|' alternative.
+// tried, so a run of stars stays quick), over each '|' alternative with
+// the blanks around it dropped.
 // Input: the pattern, a 0xFF byte, the class name.
 #include <cstdint>
 #include <cstdlib>
@@ -43,7 +44,11 @@ bool model(std::string_view pattern, std::string_view name)
 {
     for (;;) {
         const auto bar = pattern.find('|');
-        const std::string_view alternative = pattern.substr(0, bar);
+        std::string_view alternative = pattern.substr(0, bar);
+        while (!alternative.empty() && alternative.front() == ' ')
+            alternative.remove_prefix(1);
+        while (!alternative.empty() && alternative.back() == ' ')
+            alternative.remove_suffix(1);
         if (!alternative.empty() && model_alternative(alternative, name).match(0, 0))
             return true;
         if (bar == std::string_view::npos)
