@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "host/furn2_standin.h"
+#include "module/hooks.h"
 #include "module/module_state.h"
 #include "settings/ini.h"
 #include "tests/system.h"
@@ -109,11 +111,12 @@ int main(int argc, char** argv)
     struct setup {
         const char* name;
         text win_class, player_name;
+        bool romanize;
     };
     const setup setups[] = {
-        {"default settings", "QWidget", "VLC media player"},
+        {"default settings", "QWidget", "VLC media player", false},
         {"the release's sample settings", ini_read(sample, "Main", "WinClass", "?"),
-         ini_read(sample, "Main", "PlayerName", "?")},
+         ini_read(sample, "Main", "PlayerName", "?"), ini_read(sample, "Main", "Romanize", "0") == "1"},
     };
     bool within = true;
     long sink = 0;
@@ -121,13 +124,19 @@ int main(int argc, char** argv)
         reset_module_state();
         module_state.settings.win_class = setting.win_class;
         module_state.settings.player_name = setting.player_name;
+        module_state.settings.romanize = setting.romanize;
         module_state.settings.desc_none = "[Nothing playing]";
         module_state.tag_id = 1;  // held, and the module disabled: no host call
 
         // Each round times the three back to back; the ratios are taken
         // per round, so that what else the machine does weighs on all
         // three alike.
-        std::vector<double> full, least, refresh, to_full, to_least;
+        // @VLC-Check reads every window's caption as well as its class, so
+        // it is set against the refresh: about one refresh, as a command
+        // the player types now and then may cost.
+        std::vector<double> full, least, refresh, to_full, to_least, check_to_refresh;
+        char check_word[] = "VLC-Check";
+        char* check_argv[] = {check_word, nullptr};
         for (int r = 0; r < rounds; ++r) {
             const double t0 = now_us();
             EnumWindows(read_both, reinterpret_cast<LPARAM>(&sink));
@@ -136,11 +145,15 @@ int main(int argc, char** argv)
             const double t2 = now_us();
             refresh_now_playing();
             const double t3 = now_us();
+            on_command(1, check_argv);
+            const double t4 = now_us();
+            standin_clear_calls();
             full.push_back(t1 - t0);
             least.push_back(t2 - t1);
             refresh.push_back(t3 - t2);
             to_full.push_back(refresh.back() / full.back());
             to_least.push_back(refresh.back() / least.back());
+            check_to_refresh.push_back((t4 - t3) / refresh.back());
         }
         const double ratio = median(to_least);
         within = within && ratio <= 1.25;
@@ -151,6 +164,8 @@ int main(int argc, char** argv)
         std::printf("| refresh_now_playing, same windows, no player, %s | %.1f us |\n", setting.name, median(refresh));
         std::printf("| refresh / caption-and-class pass, %s (median of %d rounds) | %.2f |\n", setting.name, rounds, median(to_full));
         std::printf("| refresh / class-only pass, %s (median of %d rounds) | %.2f |\n", setting.name, rounds, ratio);
+        std::printf("| @VLC-Check / refresh, %s (median of %d rounds) | %.2f |\n", setting.name, rounds,
+                    median(check_to_refresh));
     }
     end_child(windows);
 
