@@ -15,5 +15,9 @@ bool is_lead_byte(unsigned char b);
 // holds it (held = true), else a look-alike or "?" (held = false).
 std::string to_ansi(std::u16string_view one_character, bool& held);
 
+// A UTF-16 text in the ANSI code page, character by character, as Windows
+// converts a caption for GetWindowTextA.
+std::string to_ansi_text(std::u16string_view wide);
+
 // An ANSI text as UTF-16.
 std::u16string to_wide(std::string_view ansi);

@@ -27,7 +27,8 @@ template <class At>
 void for_each_separator(std::string_view list, At&& at)
 {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (is_lead_byte(static_cast<unsigned char>(list[i])))
+        const auto b = static_cast<unsigned char>(list[i]);
+        if (b >= 0x80 && is_lead_byte(b))  // every lead byte is above 0x80
             ++i;  // the letter's second byte
         else if (list[i] == '|')
             at(i);

@@ -51,13 +51,7 @@ void standin_desktop_retitle_wide(window_handle window, const std::u16string& ca
     if (!w)
         return;
     w->wide = caption;
-    w->caption.clear();
-    bool held = false;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        const bool pair = caption[i] >= 0xD800 && caption[i] <= 0xDBFF && i + 1 < caption.size();
-        w->caption += to_ansi(std::u16string_view(caption).substr(i, pair ? 2 : 1), held);
-        i += pair ? 1 : 0;
-    }
+    w->caption = to_ansi_text(caption);
 }
 
 void standin_desktop_close(window_handle window)

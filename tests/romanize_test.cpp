@@ -52,6 +52,20 @@ struct on_code_page : module_fixture {
         module_fixture::TearDown();
     }
 
+    // Each row's title played with Romanize=1 gives the row's bytes.
+    template <class Rows>
+    void expect_titles(const Rows& rows)
+    {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            restart();
+            desk_close_all();
+            play(r.title, "[Main]\r\nRomanize=1\r\n");
+            command({"vlc"});
+            EXPECT_EQ(module_state.current_title, r.letters);
+        }
+    }
+
     // VLC playing the title, its caption set as Unicode the way VLC sets
     // it, and the module loaded with the settings given.
     desk_window play(std::u16string_view title, const std::string& settings)
@@ -209,14 +223,7 @@ TEST_F(romanize_1251, cyrillic_stays_cyrillic_and_the_rest_is_written_in_letters
         {"Greek in letters", u"Αθήνα", "Athina"},
         {"Latin marks the code page lacks", u"Łódź Straße", "Lodz Strasse"},
     };
-    for (const scheme_row& r : rows) {
-        SCOPED_TRACE(r.name);
-        restart();
-        desk_close_all();
-        play(r.title, "[Main]\r\nRomanize=1\r\n");
-        command({"vlc"});
-        EXPECT_EQ(module_state.current_title, r.letters);
-    }
+    expect_titles(rows);
 }
 
 using romanize_932 = on_code_page<932>;
@@ -229,12 +236,5 @@ TEST_F(romanize_932, kana_stay_kana_and_hangul_is_written_in_letters)
         {"Hangul in letters", u"사랑", "sarang"},
         {"kana stay beside Hangul", u"さ사", "\x82\xB3sa"},
     };
-    for (const scheme_row& r : rows) {
-        SCOPED_TRACE(r.name);
-        restart();
-        desk_close_all();
-        play(r.title, "[Main]\r\nRomanize=1\r\n");
-        command({"vlc"});
-        EXPECT_EQ(module_state.current_title, r.letters);
-    }
+    expect_titles(rows);
 }

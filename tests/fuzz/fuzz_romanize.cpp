@@ -12,22 +12,6 @@
 #include "common/code_page_standin.h"
 #include "nowplaying/romanize.h"
 
-namespace {
-
-std::string ansi_of(std::u16string_view wide)
-{
-    std::string out;
-    bool held = false;
-    for (std::size_t i = 0; i < wide.size(); ++i) {
-        const bool pair = wide[i] >= 0xD800 && wide[i] <= 0xDBFF && i + 1 < wide.size() &&
-                          wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF;
-        out += to_ansi(wide.substr(i, pair ? 2 : 1), held);
-        i += pair ? 1 : 0;
-    }
-    return out;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -47,17 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (b < 0x20 || b == 0x7F)
             std::abort();
     }
-    if (ansi_of(to_wide(letters)) != letters)
+    if (to_ansi_text(to_wide(letters)) != letters)
         std::abort();
 
     // Through the caption: a title the code page holds whole is kept as the
     // ANSI read gives it; any other is romanized.
     const std::u16string caption = title + u" - VLC media player";
-    const std::string ansi_caption = ansi_of(caption);
+    const std::string ansi_caption = to_ansi_text(caption);
     const std::optional<text> cut = romanized_title(ansi_caption, ansi_caption.size() - 19, caption);
     if (!cut)
         std::abort();  // the two reads are of the same caption
-    if (ansi_of(to_wide(*cut)) != *cut)
+    if (to_ansi_text(to_wide(*cut)) != *cut)
         std::abort();
     if (romanized_title(ansi_caption + "x", ansi_caption.size() - 19, caption))
         std::abort();  // reads of different captions are never matched

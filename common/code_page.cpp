@@ -1,0 +1,14 @@
+#include "common/code_page.h"
+
+std::string to_ansi_text(std::u16string_view wide)
+{
+    std::string out;
+    bool held = false;
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const bool pair = wide[i] >= 0xD800 && wide[i] <= 0xDBFF && i + 1 < wide.size() &&
+                          wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF;
+        out += to_ansi(wide.substr(i, pair ? 2 : 1), held);
+        i += pair ? 1 : 0;
+    }
+    return out;
+}
