@@ -46,7 +46,7 @@ bool visit(window_handle window, void* context)
     // then never asked for their caption.
     if (!class_matches(*s->win_class, window_class(window).view()))
         return true;
-    text caption = window_caption(window);
+    text caption = window_caption_unasked(window);
     const bool named = any_listed(*s->player_names, [&](std::string_view name) {
         return caption.find(name) != text::npos;
     });
@@ -108,7 +108,7 @@ bool survey_window(window_handle window, void* context)
 {
     auto* s = static_cast<survey*>(context);
     const class_name cls = window_class(window);
-    text caption = window_caption(window);
+    text caption = window_caption_unasked(window);
     const bool class_ok = class_matches(*s->win_class, cls.view());
     const bool named = any_listed(*s->player_names, [&](std::string_view name) {
         return caption.find(name) != text::npos;

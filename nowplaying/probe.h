@@ -59,6 +59,7 @@ struct window_look {
 
 // Up to `most` windows that look like VLC's, in the window system's order,
 // always with the one the search finds, if any; reads every window's class
-// and caption once, and keeps nothing.
+// and caption once, asking no window (window_caption_unasked), and keeps
+// nothing.
 std::vector<window_look> survey_player_windows(const text& win_class, const text& player_names,
                                                std::size_t most);

@@ -24,6 +24,11 @@ void enumerate_windows(window_visitor visit, void* context);
 text window_caption(window_handle window);
 // The caption as Unicode (UTF-16), at most window_text_limit units.
 std::u16string window_caption_wide(window_handle window);
+// The caption as the window system holds it, in the ANSI code page, for
+// any window, without asking the window: no message goes to it, so a hung
+// window of this very process cannot hold the caller up. For looking at
+// every window; the probe reads a player's caption as GetWindowTextA does.
+text window_caption_unasked(window_handle window);
 
 // A class name as read, held in a buffer of its own: reading one, as the
 // probe does for every window, allocates nothing.

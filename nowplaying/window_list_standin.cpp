@@ -90,6 +90,12 @@ text window_caption(window_handle window)
     return w->caption.substr(0, window_text_limit);
 }
 
+text window_caption_unasked(window_handle window)
+{
+    const standin_window* w = find(window);
+    return w ? w->caption.substr(0, window_text_limit) : text();
+}
+
 std::u16string window_caption_wide(window_handle window)
 {
     const standin_window* w = find(window);

@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "common/code_page.h"
 #include "nowplaying/window_list.h"
 
 namespace {
@@ -47,6 +48,14 @@ std::u16string window_caption_wide(window_handle window)
     wchar_t buffer[window_text_limit + 2];
     const int n = GetWindowTextW(reinterpret_cast<HWND>(window), buffer, window_text_limit + 1);
     return std::u16string(reinterpret_cast<const char16_t*>(buffer), n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+text window_caption_unasked(window_handle window)
+{
+    wchar_t buffer[window_text_limit + 2];
+    const int n = InternalGetWindowText(reinterpret_cast<HWND>(window), buffer, window_text_limit + 1);
+    const std::u16string_view wide(reinterpret_cast<const char16_t*>(buffer), n > 0 ? static_cast<std::size_t>(n) : 0);
+    return to_ansi_text(wide).substr(0, window_text_limit);
 }
 
 class_name window_class(window_handle window)

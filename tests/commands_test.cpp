@@ -231,6 +231,18 @@ TEST_F(check_command, lists_at_most_five_windows_with_the_one_the_search_finds)
     EXPECT_EQ(check().at(2), "[VLC] Plays, but a window above it is found first: QWidget \"Other" + suffix + "\"");
 }
 
+TEST_F(check_command, asks_no_window_for_its_caption)
+{
+    // A window of this process is asked by a message, which a hung one
+    // would never answer; the check reads what the window system holds.
+    const desk_window own = desk_open("Qt5QWindowIcon", "Lied - VLC Media Player");
+    const desk_window other = desk_open("Notepad", "Untitled - Notepad");
+    load();
+    EXPECT_EQ(check().at(1), "[VLC] Class not in WinClass: Qt5QWindowIcon \"Lied - VLC Media Player\"");
+    EXPECT_EQ(desk_caption_requests(own), 0u);
+    EXPECT_EQ(desk_caption_requests(other), 0u);
+}
+
 TEST_F(check_command, a_long_title_is_cut_to_the_line)
 {
     desk_open("Qt5QWindowIcon", std::string(230, 'x') + suffix);
