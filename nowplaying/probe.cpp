@@ -46,7 +46,7 @@ bool visit(window_handle window, void* context)
     // then never asked for their caption.
     if (!class_matches(*s->win_class, window_class(window).view()))
         return true;
-    text caption = window_caption_unasked(window);
+    text caption = window_caption(window);
     const bool named = any_listed(*s->player_names, [&](std::string_view name) {
         return caption.find(name) != text::npos;
     });
