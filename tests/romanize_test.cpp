@@ -85,7 +85,6 @@ struct scheme_row {
     std::string letters;  // in the code page's bytes
 };
 
-
 }  // namespace
 
 using romanize_1252 = on_code_page<1252>;
