@@ -46,17 +46,10 @@ void reload()
 text feedback_line(const text& words)
 {
     constexpr std::size_t most = 254;
-    text line = "[VLC] " + printable_title(words);
+    const text line = "[VLC] " + printable_title(words);
     if (line.size() <= most)
         return line;
-    std::size_t end = 0;
-    for (std::size_t i = 0; i < line.size();) {
-        const std::size_t next = i + (is_lead_byte(static_cast<unsigned char>(line[i])) ? 2 : 1);
-        if (next > most - 3)
-            break;
-        end = i = next;
-    }
-    return line.substr(0, end) + "...";
+    return cut_between_characters(line, most - 3) + "...";
 }
 
 void say(const text& words) { f2_speak(feedback_line(words).c_str()); }
@@ -71,12 +64,11 @@ void check_player()
     say(module_state.enabled ? "Tunecrier is enabled: the tag shows what VLC plays."
                              : "Tunecrier is disabled: the tag shows nothing. Turn it on in the host's "
                                "module list (@VLC-AutoEnable turns it on at every load).");
-    const std::vector<window_look> looks = survey_player_windows(s.win_class, s.player_name, 5);
+    const std::vector<window_look> looks =
+        survey_player_windows(s.win_class, {s.player_name, s.player_name_unicode}, s.romanize, 5);
     for (const window_look& look : looks) {
         if (look.why == window_look::plays) {
-            const text title = s.romanize ? romanized_found_title({look.window, look.caption}, look.title)
-                                          : look.title;
-            say("VLC plays: " + title);
+            say("VLC plays: " + look.title);
             return;
         }
     }

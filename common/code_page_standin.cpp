@@ -1,7 +1,8 @@
 // A stand-in for the system's ANSI code page where there is none: code
 // page 1252 (western European, the default) or 1251 (Cyrillic), or a
 // model of 932, the double-byte code page of Japanese Windows, that knows
-// its plain ASCII, its kana and its long-vowel mark. Where the code page
+// its plain ASCII, its kana and its long-vowel mark, and gives every other
+// double-byte letter a Han character of its own. Where the code page
 // lacks a character, Windows may give a look-alike; the stand-in gives
 // "?".
 #include "common/code_page.h"
@@ -38,9 +39,26 @@ char16_t single_byte(unsigned char b)
     return b <= 0x9F ? cp1252_high[b - 0x80] : char16_t{b};
 }
 
-// Code page 932's two bytes for a kana or the long-vowel mark; 0 for none.
+// Every other double-byte letter of code page 932 (a lead byte, then a
+// trail byte 0x40 to 0xFC but 0x7F) stands here for a Han character of
+// its own, from U+4E00 on: not Windows' table, but like it, each letter
+// round-trips through Unicode.
+constexpr unsigned han_base = 0x4E00;
+constexpr unsigned trails = 0xFC - 0x40 + 1;
+constexpr unsigned han_count = 60 * trails;  // 31 lead bytes 0x81-0x9F and 29 0xE0-0xFC
+
+unsigned lead_index(unsigned char lead) { return lead <= 0x9F ? lead - 0x81 : 31 + (lead - 0xE0); }
+
+// Code page 932's two bytes for a kana, the long-vowel mark or a stand-in
+// Han character; 0 for none.
 unsigned kana_932(char16_t u)
 {
+    if (u >= han_base && u < han_base + han_count) {
+        const unsigned index = u - han_base, lead = index / trails, trail = 0x40 + index % trails;
+        if (trail == 0x7F)
+            return 0;
+        return (lead < 31 ? 0x81 + lead : 0xE0 + (lead - 31)) << 8 | trail;
+    }
     if (u >= 0x3041 && u <= 0x3093)  // hiragana
         return 0x829F + (u - 0x3041);
     if (u >= 0x30A1 && u <= 0x30F6) {  // katakana, which skip the byte 0x7F
@@ -57,7 +75,11 @@ char16_t from_932(unsigned char lead, unsigned char trail)
         return static_cast<char16_t>(0x3041 + (pair - 0x829F));
     if (lead == 0x83 && trail >= 0x40 && trail <= 0x96 && trail != 0x7F)
         return static_cast<char16_t>(0x30A1 + (trail - 0x40) - (trail > 0x7F ? 1 : 0));
-    return pair == 0x815B ? u'\u30FC' : u'?';
+    if (pair == 0x815B)
+        return u'\u30FC';
+    if (trail < 0x40 || trail > 0xFC || trail == 0x7F)
+        return u'?';
+    return static_cast<char16_t>(han_base + lead_index(lead) * trails + (trail - 0x40));
 }
 
 }  // namespace

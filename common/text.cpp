@@ -24,3 +24,17 @@ text printable_title(const text& title)
     }
     return out;
 }
+
+text cut_between_characters(std::string_view s, std::size_t most)
+{
+    if (s.size() <= most)
+        return text(s);
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t next = i + (is_lead_byte(static_cast<unsigned char>(s[i])) ? 2 : 1);
+        if (next > most)
+            break;
+        end = i = next;
+    }
+    return text(s.substr(0, end));
+}

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/code_page.h"
 
@@ -20,19 +21,34 @@ text fill_title(const text& tmpl, const text& title);
 // can never split what the module sends into several lines.
 text printable_title(const text& title);
 
+// The text's longest start of at most `most` bytes that ends between two
+// characters: a double-byte letter is never cut in half.
+text cut_between_characters(std::string_view s, std::size_t most);
+
 // Calls at(offset) for each '|' of a list that is a character of its own
 // in the ANSI code page: the second byte of a double-byte letter (0x7C in
 // the Japanese "\x83\x7C") is part of that letter and separates nothing.
+// A UTF-16 list has no such bytes.
+template <class Ch, class At>
+void for_each_separator_in(std::basic_string_view<Ch> list, At&& at)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto c = static_cast<std::make_unsigned_t<Ch>>(list[i]);
+        if constexpr (sizeof(Ch) == 1) {
+            if (c >= 0x80 && is_lead_byte(c)) {  // every lead byte is above 0x80
+                ++i;  // the letter's second byte
+                continue;
+            }
+        }
+        if (c == '|')
+            at(i);
+    }
+}
+
 template <class At>
 void for_each_separator(std::string_view list, At&& at)
 {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const auto b = static_cast<unsigned char>(list[i]);
-        if (b >= 0x80 && is_lead_byte(b))  // every lead byte is above 0x80
-            ++i;  // the letter's second byte
-        else if (list[i] == '|')
-            at(i);
-    }
+    for_each_separator_in(list, at);
 }
 
 // Calls visit(item) for each item of a '|'-separated list, in the list's
@@ -40,23 +56,35 @@ void for_each_separator(std::string_view list, At&& at)
 // visit returns true; returns whether it did. A player may write
 // "QWidget | Qt*QWindowIcon" or "VLC media player | VLC Media Player".
 // Allocates nothing.
-template <class Visit>
-bool any_listed(std::string_view list, Visit&& visit)
+template <class Ch, class Visit>
+bool any_listed_in(std::basic_string_view<Ch> list, Visit&& visit)
 {
     bool done = false;
     std::size_t from = 0;
     auto item = [&](std::size_t end) {
         if (done)
             return;
-        std::string_view it = list.substr(from, end - from);
+        std::basic_string_view<Ch> it = list.substr(from, end - from);
         from = end + 1;
-        const std::size_t first = it.find_first_not_of(' ');
-        if (first == std::string_view::npos)
+        const std::size_t first = it.find_first_not_of(Ch(' '));
+        if (first == std::basic_string_view<Ch>::npos)
             return;
-        it = it.substr(first, it.find_last_not_of(' ') + 1 - first);
+        it = it.substr(first, it.find_last_not_of(Ch(' ')) + 1 - first);
         done = visit(it);
     };
-    for_each_separator(list, item);
+    for_each_separator_in(list, item);
     item(list.size());
     return done;
+}
+
+template <class Visit>
+bool any_listed(std::string_view list, Visit&& visit)
+{
+    return any_listed_in(list, visit);
+}
+
+template <class Visit>
+bool any_listed(std::u16string_view list, Visit&& visit)
+{
+    return any_listed_in(list, visit);
 }

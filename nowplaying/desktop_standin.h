@@ -8,12 +8,10 @@
 #include "nowplaying/window_list.h"
 
 window_handle standin_desktop_open(const text& window_class, const text& caption);
-// A caption set as ANSI reads back byte for byte, and as Unicode through
-// the stand-in code page; one set as Unicode reads as ANSI the way Windows
-// converts another process's caption.
+// A caption set as ANSI is stored as Unicode through the stand-in code
+// page, as Windows stores what SetWindowTextA sets; one set as Unicode is
+// stored as it is.
 void standin_desktop_retitle(window_handle window, const text& caption);
 void standin_desktop_retitle_wide(window_handle window, const std::u16string& caption);
 void standin_desktop_close(window_handle window);
 void standin_desktop_close_all();
-// How many times a window was asked for its caption since it opened.
-std::size_t standin_desktop_caption_reads(window_handle window);

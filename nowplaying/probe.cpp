@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::string_view separator = " - ";  // between the title and the player's name
-
 // One alternative of a class pattern over the whole class name. The usual
 // wildcard walk: on a mismatch, go back to the last '*' and let it take
 // one more character. At most pattern length times name length steps.
@@ -33,26 +31,36 @@ bool alternative_matches(std::string_view pattern, std::string_view name)
     return p == pattern.size();
 }
 
+// Whether the caption holds one of the names: as Unicode for a Unicode
+// list, else as the ANSI read gives it.
+bool holds_a_name(const std::u16string& wide, const text& ansi, const player_names& names)
+{
+    if (!names.unicode.empty())
+        return any_listed(names.unicode, [&](std::u16string_view name) {
+            return wide.find(name) != std::u16string::npos;
+        });
+    return any_listed(names.ansi, [&](std::string_view name) { return ansi.find(name) != text::npos; });
+}
+
 struct search {
     const text* win_class;
-    const text* player_names;
+    const player_names* names;
     player_window* found;
 };
 
 bool visit(window_handle window, void* context)
 {
     auto* s = static_cast<search*>(context);
-    // The class first: most windows are not the player's, and they are
-    // then never asked for their caption.
+    // The class first: most windows are not the player's, and their
+    // captions are then never read.
     if (!class_matches(*s->win_class, window_class(window).view()))
         return true;
-    text caption = window_caption(window);
-    const bool named = any_listed(*s->player_names, [&](std::string_view name) {
-        return caption.find(name) != text::npos;
-    });
-    if (!named)
+    std::u16string wide = window_caption(window);
+    text caption = to_ansi_text(wide);
+    if (!holds_a_name(wide, caption, *s->names))
         return true;
     s->found->window = window;
+    s->found->wide = std::move(wide);
     s->found->caption = std::move(caption);
     return false;
 }
@@ -66,39 +74,79 @@ bool class_matches(std::string_view pattern, std::string_view window_class)
     });
 }
 
-player_window find_player_window(const text& win_class, const text& player_names)
+player_window find_player_window(const text& win_class, const player_names& names)
 {
     player_window found;
-    search s{&win_class, &player_names, &found};
+    search s{&win_class, &names, &found};
     enumerate_windows(visit, &s);
     return found;
 }
 
-std::optional<text> extract_title(std::string_view caption, std::string_view player_names)
+namespace {
+
+// The length of the title before " - " and the first listed name that
+// ends the caption.
+template <class Ch>
+std::optional<std::size_t> title_length(std::basic_string_view<Ch> caption, std::basic_string_view<Ch> names)
 {
-    std::optional<text> title;
-    any_listed(player_names, [&](std::string_view name) {
-        const std::size_t suffix = separator.size() + name.size();
+    const Ch separator_units[] = {' ', '-', ' '};
+    const std::basic_string_view<Ch> sep(separator_units, 3);
+    std::optional<std::size_t> length;
+    any_listed_in(names, [&](std::basic_string_view<Ch> name) {
+        const std::size_t suffix = sep.size() + name.size();
         if (caption.size() < suffix || caption.substr(caption.size() - name.size()) != name ||
-            caption.substr(caption.size() - suffix, separator.size()) != separator)
+            caption.substr(caption.size() - suffix, sep.size()) != sep)
             return false;
-        title = text(caption.substr(0, caption.size() - suffix));
+        length = caption.size() - suffix;
         return true;
     });
-    return title;
+    return length;
 }
 
-text romanized_found_title(const player_window& found, const text& title)
+}  // namespace
+
+std::optional<text> extract_title(std::string_view caption, std::string_view player_names)
 {
-    std::optional<text> letters = romanized_title(found.caption, title.size(), window_caption_wide(found.window));
-    return letters ? std::move(*letters) : title;
+    const std::optional<std::size_t> length = title_length(caption, player_names);
+    if (!length)
+        return std::nullopt;
+    return text(caption.substr(0, *length));
+}
+
+std::optional<std::size_t> extract_title(std::u16string_view caption, std::u16string_view player_names)
+{
+    return title_length(caption, player_names);
+}
+
+std::optional<text> player_title(const player_window& found, const player_names& names, bool romanize_it)
+{
+    std::optional<text> title;
+    if (!names.unicode.empty()) {
+        const std::optional<std::size_t> units = extract_title(std::u16string_view(found.wide), names.unicode);
+        if (!units)
+            return std::nullopt;
+        const std::u16string_view wide_title = std::u16string_view(found.wide).substr(0, *units);
+        title = romanize_it ? romanize(wide_title) : to_ansi_text(wide_title);
+    } else {
+        title = extract_title(found.caption, names.ansi);
+        if (!title)
+            return std::nullopt;
+        if (romanize_it) {
+            // Both are of one read, so they always agree.
+            if (std::optional<text> letters = romanized_title(found.caption, title->size(), found.wide))
+                title = std::move(letters);
+        }
+    }
+    // The tag, the line and the check's line each take no more.
+    return cut_between_characters(*title, window_text_limit);
 }
 
 namespace {
 
 struct survey {
     const text* win_class;
-    const text* player_names;
+    const player_names* names;
+    bool romanize;
     std::size_t most;
     std::vector<window_look>* looks;
     bool found = false;  // a window qualified: the search stops there
@@ -108,25 +156,26 @@ bool survey_window(window_handle window, void* context)
 {
     auto* s = static_cast<survey*>(context);
     const class_name cls = window_class(window);
-    text caption = window_caption_unasked(window);
+    std::u16string wide = window_caption(window);
+    text caption = to_ansi_text(wide);
     const bool class_ok = class_matches(*s->win_class, cls.view());
-    const bool named = any_listed(*s->player_names, [&](std::string_view name) {
-        return caption.find(name) != text::npos;
-    });
+    const bool named = holds_a_name(wide, caption, *s->names);
     if (!class_ok && !named && caption.find("VLC") == text::npos)
         return true;
-    window_look look{window, text(cls.view()), std::move(caption), window_look::wrong_class, {}};
+    window_look look{window, text(cls.view()), {}, window_look::wrong_class, {}};
     if (class_ok && !named) {
         look.why = window_look::no_name;
     } else if (class_ok && s->found) {
         look.why = window_look::behind;
     } else if (class_ok) {
         s->found = true;
-        const std::optional<text> title = extract_title(look.caption, *s->player_names);
+        const player_window found{window, std::move(wide), caption};
+        const std::optional<text> title = player_title(found, *s->names, s->romanize);
         look.why = title && !title->empty() ? window_look::plays : window_look::nothing_plays;
         if (look.why == window_look::plays)
             look.title = *title;
     }
+    look.caption = std::move(caption);
     // Room for the found window stays free until it is seen.
     const bool is_found = look.why == window_look::plays || look.why == window_look::nothing_plays;
     if (s->looks->size() + (s->found || is_found ? 0 : 1) < s->most || is_found)
@@ -136,11 +185,11 @@ bool survey_window(window_handle window, void* context)
 
 }  // namespace
 
-std::vector<window_look> survey_player_windows(const text& win_class, const text& player_names,
+std::vector<window_look> survey_player_windows(const text& win_class, const player_names& names, bool romanize,
                                                std::size_t most)
 {
     std::vector<window_look> looks;
-    survey s{&win_class, &player_names, most, &looks};
+    survey s{&win_class, &names, romanize, most, &looks};
     enumerate_windows(survey_window, &s);
     return looks;
 }

@@ -10,10 +10,28 @@
 #include "common/text.h"
 #include "nowplaying/window_list.h"
 
+// The player's names, '|'-separated, as the settings give them: in the
+// ANSI code page, and as Unicode where the settings file is Unicode (empty
+// otherwise). A Unicode list is matched against the caption as Unicode,
+// so a name in a script the code page lacks is found, and only that name;
+// an ANSI list is matched against the caption as the ANSI read gives it.
+struct player_names {
+    std::string_view ansi;
+    std::u16string_view unicode;
+
+    player_names(const text& ansi_names) : ansi(ansi_names) {}
+    player_names(const char* ansi_names) : ansi(ansi_names) {}
+    player_names(std::string_view ansi_names, std::u16string_view unicode_names)
+        : ansi(ansi_names), unicode(unicode_names)
+    {
+    }
+};
+
 // The result of one search for the player's window, fresh for every search.
 struct player_window {
     window_handle window = 0;  // the window found; 0 = none
-    text caption;              // its caption, at most 254 characters
+    std::u16string wide;       // its caption, whole, as the window system stores it
+    text caption;              // the same in the ANSI code page, as the ANSI read gives it
 };
 
 // Whether a window's class qualifies under a class pattern: alternatives
@@ -26,19 +44,25 @@ bool class_matches(std::string_view pattern, std::string_view window_class);
 // The first top-level window, in the window system's order, whose class
 // qualifies under win_class and whose caption contains any of the
 // '|'-separated player names (case-sensitive; blanks around a name are
-// dropped, and empty names skipped).
-player_window find_player_window(const text& win_class, const text& player_names);
+// dropped, and empty names skipped). The caption is read whole, however
+// long, without asking the window.
+player_window find_player_window(const text& win_class, const player_names& names);
 
 // The caption without " - " and the first of the player names, in the
 // list's order, that ends it; nothing when none does. For the one name
 // "VLC media player" that is group 1 of "^(.*) - VLC media player$"
 // (case-sensitive, "." matching every byte, anchors only at the very ends).
 std::optional<text> extract_title(std::string_view caption, std::string_view player_names);
+// The same over a Unicode caption and list: the title's length in UTF-16
+// units.
+std::optional<std::size_t> extract_title(std::u16string_view caption, std::u16string_view player_names);
 
-// The title found in a window's caption, in Latin letters where the ANSI
-// code page cannot show it (see romanize.h): the window's caption is read
-// once more, as Unicode. The title as it is when the two reads disagree.
-text romanized_found_title(const player_window& found, const text& title);
+// The title of a found window, as the module passes it on: nothing when no
+// name ends its caption. Each character the code page holds is as the ANSI
+// read gives it, every other one as the ANSI read gives it, or in Latin
+// letters with `romanize` (see romanize.h). At most window_text_limit
+// (254) bytes, cut between two characters.
+std::optional<text> player_title(const player_window& found, const player_names& names, bool romanize);
 
 // What @VLC-Check reports of a window that looks like VLC's: a class that
 // qualifies, or a caption that holds "VLC" or one of the player's names.
@@ -52,14 +76,13 @@ struct window_look {
     };
     window_handle window;
     text window_class;
-    text caption;
+    text caption;  // whole, in the ANSI code page
     verdict why;
-    text title;  // for plays
+    text title;  // for plays, as player_title gives it
 };
 
 // Up to `most` windows that look like VLC's, in the window system's order,
 // always with the one the search finds, if any; reads every window's class
-// and caption once, asking no window (window_caption_unasked), and keeps
-// nothing.
-std::vector<window_look> survey_player_windows(const text& win_class, const text& player_names,
+// and caption once, asking no window, and keeps nothing.
+std::vector<window_look> survey_player_windows(const text& win_class, const player_names& names, bool romanize,
                                                std::size_t most);

@@ -15,11 +15,10 @@ void refresh_now_playing()
         module_state.tag_id = f2_desctag_reg();  // 0: none; the next refresh asks again
     module_state.current_title.clear();
 
-    const player_window found = find_player_window(s.win_class, s.player_name);
+    const player_names names(s.player_name, s.player_name_unicode);
+    const player_window found = find_player_window(s.win_class, names);
     if (found.window != 0) {
-        if (std::optional<text> title = extract_title(found.caption, s.player_name)) {
-            if (s.romanize)
-                *title = romanized_found_title(found, *title);
+        if (std::optional<text> title = player_title(found, names, s.romanize)) {
             module_state.current_title = *title;
             if (!title->empty())
                 shown = fill_title(s.desc_tag, printable_title(*title));

@@ -3,15 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/text.h"
 
 using window_handle = std::uintptr_t;  // 0 = no window
 
-// Longest class name or caption read: a 256-character buffer with a limit
-// of 255 holds at most 254 characters. A longer caption is cut.
+// Longest class name read: a 256-character buffer with a limit of 255
+// holds at most 254 characters. Also the most bytes of title the module
+// passes on.
 constexpr std::size_t window_text_limit = 254;
+
+// Longest caption read, in UTF-16 units: a caption is read whole up to
+// here, so that a long title still ends in the player's name.
+constexpr std::size_t caption_read_limit = 8192;
 
 // Called for each top-level window in the window system's order; return
 // true to go on, false to stop.
@@ -21,14 +27,11 @@ using window_visitor = bool (*)(window_handle window, void* context);
 // enumeration and is thrown again from here, never through the window
 // system.
 void enumerate_windows(window_visitor visit, void* context);
-text window_caption(window_handle window);
-// The caption as Unicode (UTF-16), at most window_text_limit units.
-std::u16string window_caption_wide(window_handle window);
-// The caption as the window system holds it, in the ANSI code page, for
-// any window, without asking the window: no message goes to it, so a hung
-// window of this very process cannot hold the caller up. For looking at
-// every window; the probe reads a player's caption as GetWindowTextA does.
-text window_caption_unasked(window_handle window);
+// The caption as the window system stores it, in UTF-16, at most
+// caption_read_limit units. No message goes to the window, so a hung
+// window, of this very process too, cannot hold the caller up; a window
+// that answers gives what a message would give.
+std::u16string window_caption(window_handle window);
 
 // A class name as read, held in a buffer of its own: reading one, as the
 // probe does for every window, allocates nothing.

@@ -10,9 +10,7 @@ namespace {
 struct standin_window {
     window_handle handle;
     text window_class;
-    text caption;          // as the ANSI read gives it
-    std::u16string wide;   // as the Unicode read gives it
-    std::size_t caption_reads = 0;
+    std::u16string caption;  // as the window system stores it
 };
 
 std::vector<standin_window> windows;  // top of the order first
@@ -31,27 +29,20 @@ standin_window* find(window_handle h)
 window_handle standin_desktop_open(const text& window_class, const text& caption)
 {
     const window_handle h = next_handle++;
-    windows.insert(windows.begin(), {h, window_class, caption, to_wide(caption)});
+    windows.insert(windows.begin(), {h, window_class, to_wide(caption)});
     return h;
 }
 
 void standin_desktop_retitle(window_handle window, const text& caption)
 {
-    if (standin_window* w = find(window)) {
-        w->caption = caption;
-        w->wide = to_wide(caption);
-    }
+    if (standin_window* w = find(window))
+        w->caption = to_wide(caption);
 }
 
-// As Windows gives another process's Unicode caption to GetWindowTextA:
-// each character converted to the ANSI code page.
 void standin_desktop_retitle_wide(window_handle window, const std::u16string& caption)
 {
-    standin_window* w = find(window);
-    if (!w)
-        return;
-    w->wide = caption;
-    w->caption = to_ansi_text(caption);
+    if (standin_window* w = find(window))
+        w->caption = caption;
 }
 
 void standin_desktop_close(window_handle window)
@@ -62,12 +53,6 @@ void standin_desktop_close(window_handle window)
 }
 
 void standin_desktop_close_all() { windows.clear(); }
-
-std::size_t standin_desktop_caption_reads(window_handle window)
-{
-    const standin_window* w = find(window);
-    return w ? w->caption_reads : 0;
-}
 
 void enumerate_windows(window_visitor visit, void* context)
 {
@@ -81,25 +66,10 @@ void enumerate_windows(window_visitor visit, void* context)
             return;
 }
 
-text window_caption(window_handle window)
-{
-    standin_window* w = find(window);
-    if (!w)
-        return text();
-    ++w->caption_reads;
-    return w->caption.substr(0, window_text_limit);
-}
-
-text window_caption_unasked(window_handle window)
+std::u16string window_caption(window_handle window)
 {
     const standin_window* w = find(window);
-    return w ? w->caption.substr(0, window_text_limit) : text();
-}
-
-std::u16string window_caption_wide(window_handle window)
-{
-    const standin_window* w = find(window);
-    return w ? w->wide.substr(0, window_text_limit) : std::u16string();
+    return w ? w->caption.substr(0, caption_read_limit) : std::u16string();
 }
 
 class_name window_class(window_handle window)

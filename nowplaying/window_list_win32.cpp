@@ -3,7 +3,6 @@
 
 #include <exception>
 
-#include "common/code_page.h"
 #include "nowplaying/window_list.h"
 
 namespace {
@@ -36,26 +35,13 @@ void enumerate_windows(window_visitor visit, void* context)
         std::rethrow_exception(e.failure);
 }
 
-text window_caption(window_handle window)
+std::u16string window_caption(window_handle window)
 {
-    char buffer[window_text_limit + 2];
-    const int n = GetWindowTextA(reinterpret_cast<HWND>(window), buffer, window_text_limit + 1);
-    return text(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
-}
-
-std::u16string window_caption_wide(window_handle window)
-{
-    wchar_t buffer[window_text_limit + 2];
-    const int n = GetWindowTextW(reinterpret_cast<HWND>(window), buffer, window_text_limit + 1);
+    // Read by the window system alone (InternalGetWindowText), never by
+    // WM_GETTEXT, which a hung window would never answer.
+    static wchar_t buffer[caption_read_limit + 1];  // the hooks run one at a time
+    const int n = InternalGetWindowText(reinterpret_cast<HWND>(window), buffer, caption_read_limit + 1);
     return std::u16string(reinterpret_cast<const char16_t*>(buffer), n > 0 ? static_cast<std::size_t>(n) : 0);
-}
-
-text window_caption_unasked(window_handle window)
-{
-    wchar_t buffer[window_text_limit + 2];
-    const int n = InternalGetWindowText(reinterpret_cast<HWND>(window), buffer, window_text_limit + 1);
-    const std::u16string_view wide(reinterpret_cast<const char16_t*>(buffer), n > 0 ? static_cast<std::size_t>(n) : 0);
-    return to_ansi_text(wide).substr(0, window_text_limit);
 }
 
 class_name window_class(window_handle window)

@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
 # Writes the release's sample settings file (default packaging/ROVIriv.ini)
-# from VLC's names in packaging/vlc-player-names.tsv: every name that some
-# Windows ANSI code page can hold, once each, in the table's order. Saved as
-# UTF-16LE with its byte-order mark and CR LF line ends, the one encoding
-# that Windows' profile functions read right whatever the player's code
-# page is. Run it again after changing the table; a test compares the two.
+# from VLC's names in packaging/vlc-player-names.tsv: every name, once
+# each, in the table's order. Saved as UTF-16LE with its byte-order mark
+# and CR LF line ends, the one encoding that Windows' profile functions
+# read right whatever the player's code page is, and the one in which the
+# module matches names in scripts no ANSI code page holds. Run it again after changing the table; a test compares the two.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/packaging/ROVIriv.ini}
-names=$(awk -F'\t' '!/^#/ && $1 != "language" && $3 != "-" && !seen[$2]++ { printf "%s%s", sep, $2; sep = "|" }' \
+names=$(awk -F'\t' '!/^#/ && $1 != "language" && !seen[$2]++ { printf "%s%s", sep, $2; sep = "|" }' \
           "$here/packaging/vlc-player-names.tsv")
 {
   printf '\xFF\xFE'
   sed 's/$/\r/' <<TEXT | iconv -f UTF-8 -t UTF-16LE
 ; Tunecrier's settings, as the release ships them: they find VLC 2 and 3,
-; plain or with skins, in each language below that your Windows can show.
+; plain or with skins, in each of the 73 languages VLC speaks.
 ; The module's own defaults, for any key this file leaves out, are
 ; WinClass=QWidget and PlayerName=VLC media player: they find only an
 ; English VLC 2.
-; Keep this file Unicode when you edit it (Notepad keeps it so).
+; Keep this file Unicode when you edit it (Notepad keeps it so): saved as
+; ANSI, the names in scripts your Windows cannot show turn into "?".
 [Main]
 ; 1: ask the host to enable Tunecrier when it loads; 0: wait to be enabled.
 ; @VLC-AutoEnable switches it, from the next load on.

@@ -86,6 +86,14 @@ text ini_read(const text& path, const char* section, const char* key, const text
     return value ? *value : def.substr(0, ini_value_limit);
 }
 
+std::optional<std::u16string> ini_read_unicode(const text& path, const char* section, const char* key)
+{
+    std::string content;
+    if (!read_file(native_path(path), content))
+        return std::nullopt;
+    return ini_lookup_unicode(content, section, key);
+}
+
 bool ini_write(const text& path, const char* section, const char* key, const text& value)
 {
     const std::string file = native_path(path);

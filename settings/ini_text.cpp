@@ -299,6 +299,18 @@ std::optional<text> ini_lookup(std::string_view content, std::string_view sectio
     return value;
 }
 
+std::optional<std::u16string> ini_lookup_unicode(std::string_view content, std::string_view section,
+                                                 std::string_view key)
+{
+    if (encoding_of(content) != encoding::utf16le)
+        return std::nullopt;
+    const std::u16string units = units_of_utf16le(content.substr(utf16le_mark.size()));
+    const auto v = find_value<char16_t>(units, units_of_ansi(section), units_of_ansi(key));
+    if (!v)
+        return std::nullopt;
+    return std::u16string(v->substr(0, ini_value_limit));
+}
+
 std::string ini_rewrite(std::string_view content, std::string_view section, std::string_view key,
                         std::string_view value)
 {

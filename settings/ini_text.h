@@ -18,6 +18,11 @@
 std::optional<text> ini_lookup(std::string_view content, std::string_view section,
                                std::string_view key);
 
+// The key's value as UTF-16 in a UTF-16LE file; nothing in an ANSI file,
+// or when the section or the key is absent.
+std::optional<std::u16string> ini_lookup_unicode(std::string_view content, std::string_view section,
+                                                 std::string_view key);
+
 // The content with the key set to value (blanks before it dropped): its own
 // line replaced, or a line added at the end of its section, or the section
 // added at the end. Every other line stays byte for byte.

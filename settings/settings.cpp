@@ -17,36 +17,51 @@ const char* const section = "Main";
 struct setting_key {
     const char* key;
     const char* def;
-    text settings_record::*field;  // a text; null for a flag
-    bool settings_record::*flag;   // a flag; null for a text
-    bool saved;                    // written back at unload
-    bool reloaded;                 // read again by @VLC-Reload
-    bool list;                     // '|'-separated items
-    bool needs_an_item;            // a list with no item in it reads as the default
+    text settings_record::*field = nullptr;  // a text; null for a flag
+    bool settings_record::*flag = nullptr;   // a flag; null for a text
+    bool saved = false;                      // written back at unload
+    bool reloaded = false;                   // read again by @VLC-Reload
+    bool list = false;                       // '|'-separated items
+    bool needs_an_item = false;              // a list with no item in it reads as the default
+    // Also read as Unicode where the file is Unicode, so that names in a
+    // script the code page lacks keep their letters; empty otherwise.
+    std::u16string settings_record::*unicode = nullptr;
 };
 
 const setting_key keys[] = {
-    {"AA", "0", nullptr, &settings_record::auto_enable, true, false, false, false},
-    {"DescTag", "[#SM{title}#SM]", &settings_record::desc_tag, nullptr, true, true, false, false},
-    {"Say", ":is now playing <i>{title}</i>#SM", &settings_record::say, nullptr, true, true, false, false},
-    {"DescNone", "[Nothing playing]", &settings_record::desc_none, nullptr, true, true, false, false},
-    {"SayNone", ":is currently playing nothing.", &settings_record::say_none, nullptr, true, true, false, false},
-    {"WinClass", "QWidget", &settings_record::win_class, nullptr, true, true, true, false},
-    {"PlayerName", "VLC media player", &settings_record::player_name, nullptr, false, true, true, true},
-    {"Romanize", "0", nullptr, &settings_record::romanize, false, true, false, false},
+    {.key = "AA", .def = "0", .flag = &settings_record::auto_enable, .saved = true},
+    {.key = "DescTag", .def = "[#SM{title}#SM]", .field = &settings_record::desc_tag, .saved = true, .reloaded = true},
+    {.key = "Say", .def = ":is now playing <i>{title}</i>#SM", .field = &settings_record::say, .saved = true,
+     .reloaded = true},
+    {.key = "DescNone", .def = "[Nothing playing]", .field = &settings_record::desc_none, .saved = true,
+     .reloaded = true},
+    {.key = "SayNone", .def = ":is currently playing nothing.", .field = &settings_record::say_none,
+     .saved = true, .reloaded = true},
+    {.key = "WinClass", .def = "QWidget", .field = &settings_record::win_class, .saved = true, .reloaded = true,
+     .list = true},
+    {.key = "PlayerName", .def = "VLC media player", .field = &settings_record::player_name, .reloaded = true,
+     .list = true, .needs_an_item = true, .unicode = &settings_record::player_name_unicode},
+    {.key = "Romanize", .def = "0", .flag = &settings_record::romanize, .reloaded = true},
 };
 
 // A list the value limit cut short ends in a fragment of an item ("V" of
 // "VLC ..."), which would match what it should not: it is dropped with its
 // '|'. A value without '|' stays as it was read.
-void drop_cut_item(text& list)
+template <class String>
+void drop_cut_item(String& list)
 {
     if (list.size() < ini_value_limit)
         return;
-    std::size_t last_bar = text::npos;
-    for_each_separator(list, [&](std::size_t at) { last_bar = at; });
-    if (last_bar != text::npos)
+    std::size_t last_bar = String::npos;
+    for_each_separator_in(std::basic_string_view<typename String::value_type>(list), [&](std::size_t at) { last_bar = at; });
+    if (last_bar != String::npos)
         list.erase(last_bar);
+}
+
+template <class String>
+bool has_an_item(const String& list)
+{
+    return any_listed_in(std::basic_string_view<typename String::value_type>(list), [](auto) { return true; });
 }
 
 void read_key(const text& path, const setting_key& k, settings_record& settings)
@@ -58,10 +73,20 @@ void read_key(const text& path, const setting_key& k, settings_record& settings)
     }
     if (k.list)
         drop_cut_item(value);
+    std::optional<std::u16string> unicode;
+    if (k.unicode) {
+        unicode = ini_read_unicode(path, section, k.key);
+        if (unicode && k.list)
+            drop_cut_item(*unicode);
+    }
     // A list of names with none in it ("", "|" or blanks) would find no player.
-    if (k.needs_an_item && !any_listed(value, [](std::string_view) { return true; }))
+    if (k.needs_an_item && (unicode ? !has_an_item(*unicode) : !has_an_item(value))) {
         value = k.def;
+        unicode.reset();
+    }
     settings.*k.field = std::move(value);
+    if (k.unicode)
+        settings.*k.unicode = unicode ? std::move(*unicode) : std::u16string();
 }
 
 text saved_value(const setting_key& k, const settings_record& settings)

@@ -13,6 +13,7 @@ struct settings_record {
     text say_none;             // SayNone: @vlc line while nothing plays
     text win_class;            // WinClass: class pattern of the player's main window
     text player_name;          // PlayerName: the player's names, '|'-separated; only read
+    std::u16string player_name_unicode;  // PlayerName as Unicode where the file is; empty for an ANSI file
     bool romanize = false;     // Romanize: a title the code page cannot show in Latin letters; only read
 };
 

@@ -8,9 +8,9 @@
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 set(allowed_imports
   # The module's own calls.
-  user32.dll:EnumWindows user32.dll:GetClassNameA user32.dll:GetWindowTextA
-  user32.dll:GetWindowTextW user32.dll:InternalGetWindowText
+  user32.dll:EnumWindows user32.dll:GetClassNameA user32.dll:InternalGetWindowText
   kernel32.dll:GetPrivateProfileStringA kernel32.dll:WritePrivateProfileStringA
+  kernel32.dll:GetPrivateProfileStringW kernel32.dll:CreateFileA kernel32.dll:ReadFile
   kernel32.dll:GetFileAttributesA kernel32.dll:IsDBCSLeadByteEx kernel32.dll:GetACP
   kernel32.dll:WideCharToMultiByte kernel32.dll:MultiByteToWideChar
   # MinGW's startup and the C++ runtime: exceptions and their unwinding

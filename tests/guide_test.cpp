@@ -120,10 +120,10 @@ TEST_F(guide, gives_vlcs_names_and_counts_as_the_names_table_has_them)
 {
     const auto table = names_table();
     std::set<std::string> names;
-    std::size_t held = 0;
+    std::size_t in_no_code_page = 0;
     for (const auto& [name, in_a_code_page] : table) {
         names.insert(name);
-        held += in_a_code_page ? 1 : 0;
+        in_no_code_page += in_a_code_page ? 0 : 1;
     }
     ASSERT_EQ(table.size(), 73u) << "VLC's languages";
 
@@ -131,8 +131,11 @@ TEST_F(guide, gives_vlcs_names_and_counts_as_the_names_table_has_them)
     std::string all;
     for (const std::string& l : g)
         all += l + " ";
-    EXPECT_NE(all.find(std::to_string(held) + " of its " + std::to_string(table.size())), std::string::npos);
-    EXPECT_NE(all.find("The other " + std::to_string(table.size() - held)), std::string::npos);
+    // The zip's file lists them all; those no code page holds need it kept
+    // as Unicode, and the guide says how many they are.
+    EXPECT_NE(all.find("73 of its 73"), std::string::npos);
+    EXPECT_NE(all.find(std::to_string(in_no_code_page) + " of them"), std::string::npos);
+    EXPECT_NE(all.find("kept as Unicode (UTF-16)"), std::string::npos);
 
     // The table of common languages: each name is VLC's own.
     const lines settings = section(g, "5. Settings");

@@ -17,7 +17,7 @@ struct caption_row {
     std::string caption;
     bool found;         // find_player_window picks the window
     bool matches;       // extract_title matches
-    std::string title;  // group 1
+    std::string title;  // as passed on: group 1, cut to 254 bytes
     std::string tag;    // the tag text once enabled
 };
 
@@ -26,9 +26,10 @@ void PrintTo(const caption_row& r, std::ostream* os) { *os << r.name; }
 std::vector<caption_row> caption_rows()
 {
     const std::string high = "Caf\xE9 \xFC" "ber \x80";
-    const std::string s254 = std::string(254 - suffix.size(), 'a') + suffix;
-    const std::string s255 = std::string(255 - suffix.size(), 'b') + suffix;
-    const std::string s300 = std::string(300 - suffix.size(), 'c') + suffix;
+    // A caption of n characters ending in the suffix: its title, and that
+    // title as passed on, cut to 254 bytes.
+    auto long_caption = [&](std::size_t n, char c) { return std::string(n - suffix.size(), c) + suffix; };
+    auto cut = [&](std::size_t n, char c) { return std::string(std::min<std::size_t>(n - suffix.size(), 254), c); };
     return {
         {"plain", "Song" + suffix, true, true, "Song", "[#SMSong#SM]"},
         {"suffix twice", "A" + suffix + suffix, true, true, "A" + suffix, "[#SMA - VLC media player#SM]"},
@@ -40,10 +41,13 @@ std::vector<caption_row> caption_rows()
         {"no marker", "Notepad", false, false, "", "[Nothing playing]"},
         {"bytes of 0x80 and above", high + suffix, true, true, high, "[#SM" + high + "#SM]"},
         {"CR LF inside", "Line1\r\nSong" + suffix, true, true, "Line1\r\nSong", "[#SMLine1  Song#SM]"},
-        {"254 characters read whole", s254, true, true, s254.substr(0, 254 - suffix.size()),
-         "[#SM" + s254.substr(0, 254 - suffix.size()) + "#SM]"},
-        {"255 characters: marker lost", s255, false, false, "", "[Nothing playing]"},
-        {"300 characters: marker lost", s300, false, false, "", "[Nothing playing]"},
+        {"254 characters", long_caption(254, 'a'), true, true, cut(254, 'a'), "[#SM" + cut(254, 'a') + "#SM]"},
+        {"255 characters", long_caption(255, 'b'), true, true, cut(255, 'b'), "[#SM" + cut(255, 'b') + "#SM]"},
+        {"300 characters, title cut", long_caption(300, 'c'), true, true, cut(300, 'c'), "[#SM" + cut(300, 'c') + "#SM]"},
+        {"1000 characters, title cut", long_caption(1000, 'd'), true, true, cut(1000, 'd'),
+         "[#SM" + cut(1000, 'd') + "#SM]"},
+        {"4000 characters, title cut", long_caption(4000, 'e'), true, true, cut(4000, 'e'),
+         "[#SM" + cut(4000, 'e') + "#SM]"},
     };
 }
 
@@ -67,8 +71,8 @@ TEST_P(caption, is_found_cut_and_shown)
     EXPECT_EQ(found.window != 0, r.found);
     if (r.found) {
         EXPECT_EQ(found.window, w);
-        EXPECT_EQ(found.caption, r.caption.substr(0, 254));
-        const std::optional<text> title = extract_title(found.caption, english);
+        EXPECT_EQ(found.caption, r.caption) << "read whole";
+        const std::optional<text> title = player_title(found, english, false);
         EXPECT_EQ(title.has_value(), r.matches);
         if (title) {
             EXPECT_EQ(*title, r.title);
@@ -81,6 +85,11 @@ TEST_P(caption, is_found_cut_and_shown)
     EXPECT_EQ(take_calls(), (lines{"moddocroot module 7 -> <docroot>", "modenable module 7: 0",
                                    "desctag_reg -> #1",
                                    "desctag_set #1: " + standin_escape(r.tag.data(), r.tag.size())}));
+    const std::string line = r.title.empty() ? ":is currently playing nothing."
+                                             : ":is now playing <i>" + printable_title(r.title) + "</i>#SM";
+    EXPECT_EQ(command({"vlc"}), -1);
+    EXPECT_EQ(calls().back(), "netoutline (" + std::to_string(line.size()) + "): " +
+                                  standin_escape(line.data(), line.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(rows, caption,
@@ -125,23 +134,25 @@ TEST_F(probe, an_idle_player_ahead_ends_the_search)
     EXPECT_EQ(take_calls().back(), "desctag_set #1: [Nothing playing]");
 }
 
-TEST_F(probe, only_windows_of_the_players_class_are_asked_for_their_caption)
+TEST_F(probe, no_window_is_asked_for_its_caption)
 {
+    // A window of this process answers a caption request (WM_GETTEXT) on
+    // its own thread; the module reads what the window system holds.
     // The decoys open last, so they are on top and met first.
     const desk_window player = desk_open("QWidget", "Song" + suffix);
-    desk_open("QWidget", "Notepad");  // the player's class, but no marker
-    std::vector<desk_window> others;
+    std::vector<desk_window> others{desk_open("QWidget", "Notepad")};  // the player's class, but no marker
     for (int i = 0; i < 20; ++i)
         others.push_back(desk_open("Other" + std::to_string(i % 4), "Decoy" + suffix));
-    std::vector<std::size_t> before;
-    for (desk_window w : others)
-        before.push_back(desk_caption_requests(w));
-    const std::size_t player_before = desk_caption_requests(player);
 
     EXPECT_EQ(find_player_window("QWidget", english).window, player);
-    EXPECT_EQ(desk_caption_requests(player), player_before + 1);
+    load();
+    enable();
+    EXPECT_EQ(command({"vlc"}), -1);
+    EXPECT_EQ(command({"VLC-Check"}), -1);
+    EXPECT_EQ(module_state.current_title, "Song");
+    EXPECT_EQ(desk_caption_requests(player), 0u);
     for (std::size_t i = 0; i < others.size(); ++i)
-        EXPECT_EQ(desk_caption_requests(others[i]), before[i]) << "decoy " << i;
+        EXPECT_EQ(desk_caption_requests(others[i]), 0u) << "decoy " << i;
 }
 
 TEST_F(probe, the_first_qualifying_window_wins)
@@ -354,9 +365,9 @@ struct name_row {
 
 void PrintTo(const name_row& r, std::ostream* os) { *os << r.name; }
 
-class player_names : public module_fixture, public ::testing::WithParamInterface<name_row> {};
+class name_list : public module_fixture, public ::testing::WithParamInterface<name_row> {};
 
-TEST_P(player_names, find_the_window_and_cut_the_title)
+TEST_P(name_list, find_the_window_and_cut_the_title)
 {
     const name_row& r = GetParam();
     const desk_window w = desk_open("QWidget", r.caption);
@@ -367,7 +378,7 @@ TEST_P(player_names, find_the_window_and_cut_the_title)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    rows, player_names,
+    rows, name_list,
     ::testing::ValuesIn(std::vector<name_row>{
         {"French in the ANSI code page's bytes", "VLC media player|Lecteur multim\xE9" "dia VLC",
          "Chanson - Lecteur multim\xE9" "dia VLC", true, "Chanson"},

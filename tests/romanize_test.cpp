@@ -169,7 +169,8 @@ TEST_F(romanize_1252, the_module_writes_the_title_in_letters_only_when_asked)
             const desk_window player = play(r.title, on ? "[Main]\r\nRomanize=1\r\n" : "[Main]\r\n");
             ASSERT_NE(player, 0u);
             // What the module read through the ANSI caption alone.
-            const std::string ansi = window_caption(player).substr(0, window_caption(player).size() - suffix.size());
+            const std::string caption = to_ansi_text(window_caption(player));
+            const std::string ansi = caption.substr(0, caption.size() - suffix.size());
             const std::string title = on && !r.letters.empty() ? r.letters : ansi;
             EXPECT_EQ(command({"vlc"}), -1);
             EXPECT_EQ(module_state.current_title, title);

@@ -1,0 +1,185 @@
+// VLC's name in each of its languages, with the release's sample settings
+// file, which is Unicode: the 13 names in scripts that no ANSI code page
+// holds are matched as Unicode, so each is found, and a caption that only
+// looks the same to the code page is not. An ANSI file's names are
+// matched as the ANSI read gives them. Code page 1252 natively and in the
+// main Windows run; the long kana title on 932 natively and in vlc3_ja_JP.
+#include <filesystem>
+
+#include "nowplaying/probe.h"
+#include "tests/module_fixture.h"
+#include "tests/settings_files.h"
+#include "tests/system.h"
+
+namespace {
+
+std::string utf8_of(std::u16string_view s)
+{
+    std::string out;
+    for (const char16_t c : s) {  // the rows hold no surrogate pair
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The same letters count, each one not ASCII swapped for a Cyrillic zhe:
+// to an ANSI read on 1252 both are question marks in the same places.
+std::u16string look_alike(std::u16string_view name)
+{
+    std::u16string out(name);
+    for (char16_t& c : out)
+        if (c >= 0x80)
+            c = u'\u0436';
+    return out;
+}
+
+template <unsigned code_page>
+struct on_code_page : module_fixture {
+    void SetUp() override
+    {
+        module_fixture::SetUp();
+        if (!use_ansi_code_page(code_page))
+            GTEST_SKIP() << "runs where the ANSI code page is " << code_page;
+    }
+    void TearDown() override
+    {
+        restore_ansi_code_page();
+        module_fixture::TearDown();
+    }
+
+    // The release's sample settings, as a player installs them, with
+    // Romanize as given.
+    void install_sample(bool romanize)
+    {
+        std::filesystem::copy_file(program_folder() + "sample/ROVIriv.ini", ini_file(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(ini_write(settings_path(), "Main", "Romanize", romanize ? "1" : "0"));
+    }
+
+    // VLC 3 with its caption set as Unicode; what @vlc sends.
+    std::string play(const std::u16string& caption)
+    {
+        desk_close_all();
+        const desk_window player = desk_open_player("Qt5QWindowIcon", "placeholder");
+        desk_retitle_wide(player, utf8_of(caption));
+        restart();
+        load();
+        enable();
+        EXPECT_EQ(command({"vlc"}), -1);
+        return calls().back();
+    }
+};
+
+std::string sent(const std::string& line)
+{
+    return "netoutline (" + std::to_string(line.size()) + "): " + standin_escape(line.data(), line.size());
+}
+
+struct script_name {
+    const char* language;
+    std::u16string name;
+};
+
+// VLC's own names in the 13 languages whose letters no ANSI code page holds.
+const script_name names_in_no_code_page[] = {
+    {"Amharic", u"የ ቪኤልሲ መገናኛ ማጫወቻ"},
+    {"Assamese", u"VLC মিডিয়া প্লেয়াৰ"},
+    {"Bengali", u"VLC মিডিয়া প্লেয়ার"},
+    {"Hindi", u"वीएलसी मीडिया प्लेयर"},
+    {"Georgian", u"VLC მედიადამკვრელი"},
+    {"Kabyle", u"Imeɣri n umidya VLC"},
+    {"Khmer", u"កម្មវិធីចាក់មេឌៀ VLC"},
+    {"Malayalam", u"VLC മീഡിയ പ്ലെയർ"},
+    {"Marathi", u"VLC मीडिया प्लेअर"},
+    {"Burmese", u"VLC မီဒီယာ ပြစက်"},
+    {"Nepali", u"VLC मिडिया प्लेयर"},
+    {"Punjabi", u"VLC ਮੀਡਿਆ ਪਲੇਅਰ"},
+    {"Telugu", u"VLC మాధ్యమ ప్రదర్శకం"},
+};
+
+}  // namespace
+
+using names_1252 = on_code_page<1252>;
+
+TEST_F(names_1252, each_name_in_another_script_is_found_and_no_look_alike)
+{
+    for (const bool romanize : {true, false}) {
+        for (const script_name& n : names_in_no_code_page) {
+            SCOPED_TRACE(std::string(n.language) + (romanize ? ", Romanize=1" : ", Romanize=0"));
+            install_sample(romanize);
+            EXPECT_EQ(play(u"Song - " + n.name), sent(":is now playing <i>Song</i>#SM"));
+            EXPECT_EQ(module_state.current_title, "Song");
+            // A Russian title: in letters, or as the ANSI read gives it.
+            EXPECT_EQ(play(u"Кино - " + n.name), sent(romanize ? ":is now playing <i>Kino</i>#SM"
+                                                                : ":is now playing <i>????</i>#SM"));
+            EXPECT_EQ(play(n.name), sent(":is currently playing nothing.")) << "the name alone: idle";
+            EXPECT_EQ(play(u"Song - " + look_alike(n.name)), sent(":is currently playing nothing."))
+                << "the same shape in other letters is not VLC";
+        }
+    }
+}
+
+TEST_F(names_1252, languages_of_one_script_are_told_apart)
+{
+    struct row {
+        const char* name;
+        std::u16string listed, caption;
+        bool found;
+    };
+    const row rows[] = {
+        {"Bengali is not Assamese", u"VLC মিডিয়া প্লেয়াৰ", u"VLC মিডিয়া প্লেয়ার", false},
+        {"Assamese", u"VLC মিডিয়া প্লেয়াৰ", u"VLC মিডিয়া প্লেয়াৰ", true},
+        {"Marathi is not Nepali", u"VLC मिडिया प्लेयर", u"VLC मीडिया प्लेअर", false},
+        {"Nepali", u"VLC मिडिया प्लेयर", u"VLC मिडिया प्लेयर", true},
+        {"blanks around a name dropped", u"  VLC मिडिया प्लेयर | x", u"VLC मिडिया प्लेयर", true},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        write_ini(utf16le_file(u"[Main]\r\nWinClass=Qt*QWindowIcon\r\nPlayerName=" + r.listed + u"\r\n"));
+        EXPECT_EQ(play(u"Song - " + r.caption),
+                  sent(r.found ? ":is now playing <i>Song</i>#SM" : ":is currently playing nothing."));
+    }
+}
+
+TEST_F(names_1252, an_ansi_files_names_match_as_the_ansi_read_gives_them)
+{
+    // What an ANSI save leaves of the Hindi name: its letters as "?". It
+    // still matches the shape, as it always did; the Unicode file above
+    // does not.
+    std::string hindi_as_ansi;
+    for (const char16_t c : std::u16string(u"वीएलसी मीडिया प्लेयर"))
+        hindi_as_ansi += c < 0x80 ? static_cast<char>(c) : '?';
+    write_ini("[Main]\r\nWinClass=Qt*QWindowIcon\r\nPlayerName=Lecteur multim\xE9" "dia VLC|" + hindi_as_ansi + "\r\n");
+    EXPECT_EQ(play(u"Chanson - Lecteur multimédia VLC"), sent(":is now playing <i>Chanson</i>#SM"));
+    EXPECT_EQ(play(u"Song - वीएलसी मीडिया प्लेयर"), sent(":is now playing <i>Song</i>#SM"));
+    EXPECT_EQ(play(u"Song - " + look_alike(u"वीएलसी मीडिया प्लेयर")), sent(":is now playing <i>Song</i>#SM"));
+    EXPECT_TRUE(module_state.settings.player_name_unicode.empty());
+}
+
+using names_932 = on_code_page<932>;
+
+TEST_F(names_932, a_long_kana_title_is_cut_within_254_bytes_at_a_letter)
+{
+    // "a" and 130 kana: 261 bytes of title; 126 kana after the "a" fit
+    // in 253 bytes, and the 127th would split.
+    const std::u16string kana(130, u'\u3042');
+    const std::string a126 = [] {
+        std::string s = "a";
+        for (int i = 0; i < 126; ++i)
+            s += "\x82\xA0";
+        return s;
+    }();
+    write_ini("[Main]\r\nWinClass=Qt*QWindowIcon\r\n");
+    play(u"a" + kana + u" - VLC media player");
+    EXPECT_EQ(module_state.current_title, a126);
+    EXPECT_EQ(calls().back(), sent(":is now playing <i>" + a126 + "</i>#SM"));
+}
