@@ -18,7 +18,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 mkdir -p build/fuzz/findings
 status=0
-for target in title class auto_enable ini command romanize; do
+for target in title class auto_enable ini command romanize names; do
   step "fuzzing $target for $seconds s"
   work=build/fuzz/corpus-$target
   mkdir -p "$work"

@@ -1,10 +1,11 @@
 // What a refresh costs the host under a real window system, with 200 other
-// top-level windows open and no player: against one EnumWindows pass that
+// top-level windows open and, below them all, VLC 2 playing a title of 281
+// characters (a 300-character caption): against one EnumWindows pass that
 // reads every window's caption and class, and against the least any probe
 // can do, one pass that reads every window's class. Fails when a refresh
-// costs more than 1.25 times that least, with the default settings and
-// with the release's sample settings (three class alternatives, VLC's name
-// in fifty languages). Also how long the DLL takes to load. As on a
+// costs more than 1.15 times that least with the default settings, or
+// more than 1.25 times with the release's sample settings (three class
+// alternatives, VLC's name in its 73 languages, matched as Unicode). Also how long the DLL takes to load. As on a
 // player's desktop, the 200 windows belong to another process: this
 // program, started again with --windows N, opens them and keeps them until
 // its input closes.
@@ -74,6 +75,11 @@ int keep_windows(int count)
         wc.lpszClassName = name.c_str();
         RegisterClassA(&wc);
     }
+    // The player first, so that every other window is above it.
+    wc.lpszClassName = "QWidget";
+    RegisterClassA(&wc);
+    CreateWindowExA(0, "QWidget", (std::string(281, 'c') + " - VLC media player").c_str(), WS_OVERLAPPEDWINDOW,
+                    0, 0, 200, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     for (int i = 0; i < count; ++i)
         CreateWindowExA(0, ("BenchWindow" + std::to_string(i % 20)).c_str(),
                         ("Some window " + std::to_string(i)).c_str(), WS_OVERLAPPEDWINDOW, 0, 0,
@@ -111,12 +117,15 @@ int main(int argc, char** argv)
     struct setup {
         const char* name;
         text win_class, player_name;
+        std::u16string player_name_unicode;
         bool romanize;
+        double most;  // refresh / class-only pass
     };
     const setup setups[] = {
-        {"default settings", "QWidget", "VLC media player", false},
+        {"default settings", "QWidget", "VLC media player", {}, false, 1.15},
         {"the release's sample settings", ini_read(sample, "Main", "WinClass", "?"),
-         ini_read(sample, "Main", "PlayerName", "?"), ini_read(sample, "Main", "Romanize", "0") == "1"},
+         ini_read(sample, "Main", "PlayerName", "?"), ini_read_unicode(sample, "Main", "PlayerName").value_or(u""),
+         ini_read(sample, "Main", "Romanize", "0") == "1", 1.25},
     };
     bool within = true;
     long sink = 0;
@@ -124,6 +133,7 @@ int main(int argc, char** argv)
         reset_module_state();
         module_state.settings.win_class = setting.win_class;
         module_state.settings.player_name = setting.player_name;
+        module_state.settings.player_name_unicode = setting.player_name_unicode;
         module_state.settings.romanize = setting.romanize;
         module_state.settings.desc_none = "[Nothing playing]";
         module_state.tag_id = 1;  // held, and the module disabled: no host call
@@ -156,14 +166,16 @@ int main(int argc, char** argv)
             check_to_refresh.push_back((t4 - t3) / refresh.back());
         }
         const double ratio = median(to_least);
-        within = within && ratio <= 1.25;
+        within = within && ratio <= setting.most && module_state.current_title == std::string(254, 'c');
         if (&setting == setups) {
             std::printf("| EnumWindows pass reading caption and class, 200 windows | %.1f us |\n", median(full));
             std::printf("| EnumWindows pass reading class only (the least a probe can do) | %.1f us |\n", median(least));
         }
-        std::printf("| refresh_now_playing, same windows, no player, %s | %.1f us |\n", setting.name, median(refresh));
+        std::printf("| refresh_now_playing, same windows, a 300-character VLC caption below them, %s | %.1f us |\n",
+                    setting.name, median(refresh));
         std::printf("| refresh / caption-and-class pass, %s (median of %d rounds) | %.2f |\n", setting.name, rounds, median(to_full));
-        std::printf("| refresh / class-only pass, %s (median of %d rounds) | %.2f |\n", setting.name, rounds, ratio);
+        std::printf("| refresh / class-only pass, %s (median of %d rounds; at most %.2f) | %.2f |\n", setting.name,
+                    rounds, setting.most, ratio);
         std::printf("| @VLC-Check / refresh, %s (median of %d rounds) | %.2f |\n", setting.name, rounds,
                     median(check_to_refresh));
     }

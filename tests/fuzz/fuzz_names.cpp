@@ -1,0 +1,84 @@
+// Random Unicode captions against random Unicode name lists, as a Unicode
+// settings file gives them, on each code page the stand-in models, with
+// Romanize on and off. Whatever the caption: the title is at most 254
+// bytes, holds no control byte once made printable (as the tag and the
+// line show it), and ends between two characters of the code page. A
+// caption that ends in " - " and a listed name is found and has a title.
+//
+// Input: one byte of choices, then UTF-16LE units: the name list, a unit
+// 0xFFFF, the caption's start; the listed name that ends the caption is
+// picked by the choices.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/code_page.h"
+#include "common/code_page_standin.h"
+#include "nowplaying/desktop_standin.h"
+#include "nowplaying/probe.h"
+
+namespace {
+
+bool ends_between_characters(const text& s)
+{
+    std::size_t i = 0;
+    while (i < s.size())
+        i += is_lead_byte(static_cast<unsigned char>(s[i])) ? 2 : 1;
+    return i == s.size();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1)
+        return 0;
+    const unsigned code_pages[] = {1252, 1251, 932};
+    const unsigned choices = data[0];
+    standin_set_code_page(code_pages[choices % 3]);
+    const bool romanize = choices & 4;
+
+    std::u16string names, start;
+    bool in_caption = false;
+    for (std::size_t i = 1; i + 1 < size; i += 2) {
+        const auto u = static_cast<char16_t>(data[i] | data[i + 1] << 8);
+        if (u == 0xFFFF && !in_caption)
+            in_caption = true;
+        else
+            (in_caption ? start : names) += u;
+    }
+    std::vector<std::u16string_view> listed;
+    any_listed(std::u16string_view(names), [&](std::u16string_view name) {
+        listed.push_back(name);
+        return false;
+    });
+    const bool ends_in_a_name = !listed.empty() && (choices & 8);
+    const std::u16string caption =
+        ends_in_a_name ? start + u" - " + std::u16string(listed[(choices >> 4) % listed.size()]) : start;
+
+    const window_handle w = standin_desktop_open("QWidget", "");
+    standin_desktop_retitle_wide(w, caption);
+    const text ansi_names = to_ansi_text(names);
+    const player_names both(ansi_names, names);
+    const player_window found = find_player_window("QWidget", both);
+    if (ends_in_a_name && found.window != w)
+        std::abort();
+    if (found.window != 0) {
+        const std::optional<text> title = player_title(found, both, romanize);
+        if (ends_in_a_name && !title)
+            std::abort();
+        if (title) {
+            if (title->size() > 254 || !ends_between_characters(*title))
+                std::abort();
+            for (const char c : printable_title(*title)) {
+                const auto b = static_cast<unsigned char>(c);
+                if ((b >= 0x01 && b <= 0x1F) || b == 0x7F)
+                    std::abort();
+            }
+        }
+    }
+    standin_desktop_close_all();
+    standin_set_code_page(1252);
+    return 0;
+}
