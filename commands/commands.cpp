@@ -1,5 +1,6 @@
 #include "commands/commands.h"
 
+#include <string>
 #include <vector>
 
 #include "common/code_page.h"
@@ -54,48 +55,74 @@ text feedback_line(const text& words)
 
 void say(const text& words) { f2_speak(feedback_line(words).c_str()); }
 
+// The reason that begins @VLC-Check's line about a window, by verdict.
+const char* const reasons[] = {
+    "VLC plays",                                                      // plays
+    "Nothing playing (the title does not end in \" - \" and a name)",  // nothing_plays
+    "Plays, but a window above it is found first",                   // behind_plays
+    "Plays nothing, and a window above it is found first",           // behind_idle
+    "Class not in WinClass",                                         // wrong_class
+    "No name from PlayerName in the title",                          // no_name
+    "Not VLC's window",                                              // not_vlc
+};
+const char* const no_window = "No window looks like VLC";
+const char* const more_windows = "more windows look like VLC";
+
+// The state line: enabled or not, and how to turn it on that fits how the
+// module was loaded. A module that asked the client at load only waits for
+// the client; @VLC-AutoEnable is offered only while it would switch
+// auto-enable on.
+text state_line()
+{
+    if (module_state.enabled)
+        return "Tunecrier is enabled: the tag shows what VLC plays.";
+    const text off = "Tunecrier is disabled: the tag shows nothing. ";
+    if (module_state.settings_as_read.auto_enable)
+        return off + "It asked the client to turn it on when it loaded; turn it on in the client's module list.";
+    if (module_state.settings.auto_enable)
+        return off + "Turn it on in the client's module list; from the next load on, it asks the client itself.";
+    return off + "Turn it on in the client's module list (@VLC-AutoEnable turns it on at every load).";
+}
+
+// One window's line: the reason first, so that a long caption cannot cut
+// it off, then the window's program where known, class and caption.
+text look_line(const window_look& look)
+{
+    text line = reasons[look.why];
+    if (!look.ending.empty())
+        line += ", which ends in \"" + look.ending + "\"";
+    line += ": ";
+    if (!look.program.empty())
+        line += look.program + ", ";
+    return line + look.window_class + " \"" + look.caption + "\"";
+}
+
 // What the module sees, for a player who finds nothing in the tag: whether
 // it is enabled, and the title it would show, or the windows that look
-// like VLC's and the first rule each one fails. Speaks to the player
-// only; changes no tag and no setting, and keeps nothing.
+// like VLC's, the most telling first, and the first rule each one fails.
+// Speaks to the player only; changes no tag and no setting, and keeps
+// nothing.
 void check_player()
 {
     const settings_record& s = module_state.settings;
-    say(module_state.enabled ? "Tunecrier is enabled: the tag shows what VLC plays."
-                             : "Tunecrier is disabled: the tag shows nothing. Turn it on in the host's "
-                               "module list (@VLC-AutoEnable turns it on at every load).");
-    const std::vector<window_look> looks =
+    say(state_line());
+    const player_survey survey =
         survey_player_windows(s.win_class, {s.player_name, s.player_name_unicode}, s.romanize, 5);
-    for (const window_look& look : looks) {
-        if (look.why == window_look::plays) {
-            say("VLC plays: " + look.title);
-            return;
-        }
+    if (!survey.shown.empty() && survey.shown.front().why == window_look::plays) {
+        say(text(reasons[window_look::plays]) + ": " + survey.shown.front().title);
+        return;
     }
-    if (looks.empty()) {
-        say("No window looks like VLC. Is VLC running, with \"Show playing item name in window title\" on?");
+    if (survey.shown.empty()) {
+        say(text(no_window) + ". Is VLC running, with \"Show playing item name in window title\" on?");
         say("WinClass=" + s.win_class);
         say("PlayerName=" + s.player_name);
         return;
     }
-    for (const window_look& look : looks) {
-        const char* why = "";
-        switch (look.why) {
-        case window_look::wrong_class: why = "Class not in WinClass"; break;
-        case window_look::no_name: why = "No name from PlayerName in the title"; break;
-        case window_look::nothing_plays: why = "Nothing playing (the title does not end in \" - \" and a name)"; break;
-        case window_look::behind: why = "Plays, but a window above it is found first"; break;
-        case window_look::plays: break;
-        }
-        // The reason first, so that a long title cannot cut it off.
-        say(std::string(why) + ": " + look.window_class + " \"" + look.caption + "\"");
-    }
+    for (const window_look& look : survey.shown)
+        say(look_line(look));
+    if (survey.more > 0)
+        say("And " + std::to_string(survey.more) + " " + more_windows + ", not shown.");
 }
-
-struct command {
-    const char* word;
-    command_action action;
-};
 
 // Compared in this order against the first word, upper-cased.
 const command command_table[] = {
@@ -117,6 +144,10 @@ bool is_word(const char* word, const char* name)
 }
 
 }  // namespace
+
+std::span<const char* const> check_reasons() { return reasons; }
+
+std::span<const command> commands() { return command_table; }
 
 command_action find_command(std::int32_t argc, char** argv)
 {

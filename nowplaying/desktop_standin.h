@@ -13,5 +13,7 @@ window_handle standin_desktop_open(const text& window_class, const text& caption
 // stored as it is.
 void standin_desktop_retitle(window_handle window, const text& caption);
 void standin_desktop_retitle_wide(window_handle window, const std::u16string& caption);
+// The program file the window's process runs, as window_program gives it.
+void standin_desktop_set_program(window_handle window, const text& program);
 void standin_desktop_close(window_handle window);
 void standin_desktop_close_all();

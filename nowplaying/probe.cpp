@@ -147,10 +147,17 @@ struct survey {
     const text* win_class;
     const player_names* names;
     bool romanize;
-    std::size_t most;
-    std::vector<window_look>* looks;
-    bool found = false;  // a window qualified: the search stops there
+    std::vector<window_look> looks;
+    std::vector<int> ranks;  // each look's place in the telling order
+    bool found = false;      // a window qualified: the search stops there
 };
+
+// What a window's caption ends with: after its last " - ", or all of it.
+text caption_ending(const text& caption)
+{
+    const std::size_t at = caption.rfind(" - ");
+    return at == text::npos ? caption : caption.substr(at + 3);
+}
 
 bool survey_window(window_handle window, void* context)
 {
@@ -160,36 +167,56 @@ bool survey_window(window_handle window, void* context)
     text caption = to_ansi_text(wide);
     const bool class_ok = class_matches(*s->win_class, cls.view());
     const bool named = holds_a_name(wide, caption, *s->names);
-    if (!class_ok && !named && caption.find("VLC") == text::npos)
+    const bool says_vlc = caption.find("VLC") != text::npos;
+    if (!class_ok && !named && !says_vlc)
         return true;
-    window_look look{window, text(cls.view()), {}, window_look::wrong_class, {}};
-    if (class_ok && !named) {
-        look.why = window_look::no_name;
-    } else if (class_ok && s->found) {
-        look.why = window_look::behind;
-    } else if (class_ok) {
-        s->found = true;
+    window_look look{window, window_program(window), text(cls.view()), {}, window_look::wrong_class, {}, {}};
+    const bool vlc = is_vlc_program(look.program);
+    const bool other_program = !look.program.empty() && !vlc;
+    int rank = 4;  // a class that qualifies, and nothing more telling
+    if (class_ok && named) {
         const player_window found{window, std::move(wide), caption};
         const std::optional<text> title = player_title(found, *s->names, s->romanize);
-        look.why = title && !title->empty() ? window_look::plays : window_look::nothing_plays;
-        if (look.why == window_look::plays)
+        const bool plays = title && !title->empty();
+        if (plays)
             look.title = *title;
+        if (!s->found) {
+            s->found = true;
+            look.why = plays ? window_look::plays : window_look::nothing_plays;
+            rank = 0;
+        } else {
+            look.why = plays ? window_look::behind_plays : window_look::behind_idle;
+            rank = plays ? 1 : vlc ? 2 : 3;
+        }
+    } else {
+        if (other_program)
+            look.why = window_look::not_vlc;
+        else if (class_ok)
+            look.why = window_look::no_name;
+        else
+            look.why = window_look::wrong_class;
+        if (look.why == window_look::no_name && vlc)
+            look.ending = caption_ending(caption);
+        rank = vlc ? 2 : (named || says_vlc) ? 3 : 4;
     }
     look.caption = std::move(caption);
-    // Room for the found window stays free until it is seen.
-    const bool is_found = look.why == window_look::plays || look.why == window_look::nothing_plays;
-    if (s->looks->size() + (s->found || is_found ? 0 : 1) < s->most || is_found)
-        s->looks->push_back(std::move(look));
-    return !(s->found && s->looks->size() >= s->most);
+    s->looks.push_back(std::move(look));
+    s->ranks.push_back(rank);
+    return true;
 }
 
 }  // namespace
 
-std::vector<window_look> survey_player_windows(const text& win_class, const player_names& names, bool romanize,
-                                               std::size_t most)
+player_survey survey_player_windows(const text& win_class, const player_names& names, bool romanize,
+                                    std::size_t most)
 {
-    std::vector<window_look> looks;
-    survey s{&win_class, &names, romanize, most, &looks};
+    survey s{&win_class, &names, romanize, {}, {}};
     enumerate_windows(survey_window, &s);
-    return looks;
+    player_survey result;
+    for (int rank = 0; rank <= 4; ++rank)
+        for (std::size_t i = 0; i < s.looks.size(); ++i)
+            if (s.ranks[i] == rank && result.shown.size() < most)
+                result.shown.push_back(std::move(s.looks[i]));
+    result.more = s.looks.size() - result.shown.size();
+    return result;
 }

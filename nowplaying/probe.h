@@ -68,21 +68,48 @@ std::optional<text> player_title(const player_window& found, const player_names&
 // qualifies, or a caption that holds "VLC" or one of the player's names.
 struct window_look {
     enum verdict {
+        plays,          // the search finds it, and it plays `title`
+        nothing_plays,  // the search finds it, and its caption has no title
+        behind_plays,   // it would play `title`, but the search stops at a window above it
+        behind_idle,    // it qualifies, plays nothing, and a window above it is found first
         wrong_class,    // its class does not qualify under the class pattern
         no_name,        // its caption holds none of the player's names
-        nothing_plays,  // the search finds it, and its caption has no title
-        plays,          // the search finds it, and it plays `title`
-        behind,         // it qualifies, but the search stops at a window before it
+        not_vlc,        // a window of another program than VLC's, which no setting should find
     };
     window_handle window;
+    text program;  // the program file of its process ("vlc.exe"); empty when unknown
     text window_class;
     text caption;  // whole, in the ANSI code page
     verdict why;
-    text title;  // for plays, as player_title gives it
+    text title;   // for plays and behind_plays, as player_title gives it
+    text ending;  // for no_name in VLC's program: what its caption ends with, a name to add
 };
 
-// Up to `most` windows that look like VLC's, in the window system's order,
-// always with the one the search finds, if any; reads every window's class
-// and caption once, asking no window, and keeps nothing.
-std::vector<window_look> survey_player_windows(const text& win_class, const player_names& names, bool romanize,
-                                               std::size_t most);
+// The program file of VLC's own process.
+inline bool is_vlc_program(std::string_view program)
+{
+    constexpr std::string_view vlc = "vlc.exe";
+    if (program.size() != vlc.size())
+        return false;
+    for (std::size_t i = 0; i < vlc.size(); ++i) {
+        const char c = program[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != vlc[i])
+            return false;
+    }
+    return true;
+}
+
+struct player_survey {
+    std::vector<window_look> shown;  // the most telling first
+    std::size_t more = 0;            // windows that look like VLC's, not shown
+};
+
+// Every top-level window that looks like VLC's, the `most` most telling of
+// them first: the window the search finds; one that would play but a
+// window above it hides; other windows of VLC's program; windows whose
+// caption holds "VLC" or a player name; other windows whose class
+// qualifies. In the window system's order within each. Reads every
+// window's class and caption once, asking no window, the program of each
+// that looks like VLC's, and keeps nothing.
+player_survey survey_player_windows(const text& win_class, const player_names& names, bool romanize,
+                                    std::size_t most);

@@ -33,6 +33,12 @@ void enumerate_windows(window_visitor visit, void* context);
 // that answers gives what a message would give.
 std::u16string window_caption(window_handle window);
 
+// The file name of the program whose process owns the window ("vlc.exe"),
+// as the window system names it; empty where it cannot be had (Windows XP,
+// or a process this one may not ask). Asks the process with the least
+// rights that give the name, and never the window.
+text window_program(window_handle window);
+
 // A class name as read, held in a buffer of its own: reading one, as the
 // probe does for every window, allocates nothing.
 struct class_name {

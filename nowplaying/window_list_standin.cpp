@@ -11,6 +11,7 @@ struct standin_window {
     window_handle handle;
     text window_class;
     std::u16string caption;  // as the window system stores it
+    text program;            // its process's program file; empty: unknown
 };
 
 std::vector<standin_window> windows;  // top of the order first
@@ -45,6 +46,12 @@ void standin_desktop_retitle_wide(window_handle window, const std::u16string& ca
         w->caption = caption;
 }
 
+void standin_desktop_set_program(window_handle window, const text& program)
+{
+    if (standin_window* w = find(window))
+        w->program = program;
+}
+
 void standin_desktop_close(window_handle window)
 {
     windows.erase(std::remove_if(windows.begin(), windows.end(),
@@ -70,6 +77,12 @@ std::u16string window_caption(window_handle window)
 {
     const standin_window* w = find(window);
     return w ? w->caption.substr(0, caption_read_limit) : std::u16string();
+}
+
+text window_program(window_handle window)
+{
+    const standin_window* w = find(window);
+    return w ? w->program : text();
 }
 
 class_name window_class(window_handle window)

@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "common/code_page.h"
 #include "nowplaying/window_list.h"
 
 namespace {
@@ -42,6 +43,34 @@ std::u16string window_caption(window_handle window)
     static wchar_t buffer[caption_read_limit + 1];  // the hooks run one at a time
     const int n = InternalGetWindowText(reinterpret_cast<HWND>(window), buffer, caption_read_limit + 1);
     return std::u16string(reinterpret_cast<const char16_t*>(buffer), n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+text window_program(window_handle window)
+{
+    DWORD process_id = 0;
+    GetWindowThreadProcessId(reinterpret_cast<HWND>(window), &process_id);
+    if (process_id == 0)
+        return {};
+    // From Windows Vista on; looked up here, so that the module still
+    // loads on Windows XP, where the name is not read.
+    using query_name = BOOL(WINAPI*)(HANDLE, DWORD, LPWSTR, PDWORD);
+    const auto query = reinterpret_cast<query_name>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "QueryFullProcessImageNameW")));
+    if (!query)
+        return {};
+    constexpr DWORD query_limited_information = 0x1000;  // PROCESS_QUERY_LIMITED_INFORMATION
+    const HANDLE process = OpenProcess(query_limited_information, FALSE, process_id);
+    if (!process)
+        return {};
+    wchar_t path[1024];
+    DWORD size = sizeof path / sizeof path[0];
+    const BOOL read = query(process, 0, path, &size);
+    CloseHandle(process);
+    if (!read)
+        return {};
+    std::u16string_view full(reinterpret_cast<const char16_t*>(path), size);
+    const std::size_t slash = full.find_last_of(u"\\/");
+    return to_ansi_text(slash == std::u16string_view::npos ? full : full.substr(slash + 1));
 }
 
 class_name window_class(window_handle window)

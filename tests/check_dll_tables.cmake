@@ -11,6 +11,7 @@ set(allowed_imports
   user32.dll:EnumWindows user32.dll:GetClassNameA user32.dll:InternalGetWindowText
   kernel32.dll:GetPrivateProfileStringA kernel32.dll:WritePrivateProfileStringA
   kernel32.dll:GetPrivateProfileStringW kernel32.dll:CreateFileA kernel32.dll:ReadFile
+  user32.dll:GetWindowThreadProcessId kernel32.dll:OpenProcess
   kernel32.dll:GetFileAttributesA kernel32.dll:IsDBCSLeadByteEx kernel32.dll:GetACP
   kernel32.dll:WideCharToMultiByte kernel32.dll:MultiByteToWideChar
   # MinGW's startup and the C++ runtime: exceptions and their unwinding

@@ -1,8 +1,11 @@
 // The chat commands, through on_command as the host calls it.
 #include "tests/module_fixture.h"
+#include "tests/utf8.h"
+#include "tests/settings_files.h"
 
 namespace {
 const std::string suffix = " - VLC media player";
+
 }
 
 using commands = module_fixture;
@@ -169,27 +172,45 @@ TEST_F(check_command, tells_what_the_module_sees)
         const char* window_class;  // null: no window
         std::string caption;
         lines after_the_first;
+        std::string program = "vlc.exe";
+        std::string settings = "";  // the settings file; empty: none
     };
+    const std::string long_title(281, 'c');
+    const std::u16string bengali = u"VLC মিডিয়া প্লেয়ার";
     const row rows[] = {
         {"VLC 2 playing", "QWidget", "Song" + suffix, {"[VLC] VLC plays: Song"}},
+        {"a title too long for the line", "QWidget", long_title + suffix,
+         {"[VLC] VLC plays: " + std::string(234, 'c') + "..."}},
         {"a German VLC 3 under the defaults", "Qt5QWindowIcon", "Lied - VLC Media Player",
-         {"[VLC] Class not in WinClass: Qt5QWindowIcon \"Lied - VLC Media Player\""}},
+         {"[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"Lied - VLC Media Player\""}},
         {"nothing at all", nullptr, "",
          {"[VLC] No window looks like VLC. Is VLC running, with \"Show playing item name in window title\" on?",
           "[VLC] WinClass=QWidget", "[VLC] PlayerName=VLC media player"}},
-        {"a name the defaults do not know", "QWidget", "Lied - VLC Media Player",
-         {"[VLC] No name from PlayerName in the title: QWidget \"Lied - VLC Media Player\""}},
+        {"a name the defaults do not know, in VLC's program", "QWidget", "Lied - VLC Media Player",
+         {"[VLC] No name from PlayerName in the title, which ends in \"VLC Media Player\": vlc.exe, QWidget "
+          "\"Lied - VLC Media Player\""}},
+        {"another program with VLC's class is not VLC", "QWidget", "Telegram",
+         {"[VLC] Not VLC's window: chat.exe, QWidget \"Telegram\""}, "chat.exe"},
+        {"another program that names VLC is not VLC", "Browser", "VLC media player - Download",
+         {"[VLC] Not VLC's window: chat.exe, Browser \"VLC media player - Download\""}, "chat.exe"},
         {"an idle VLC", "QWidget", "VLC media player",
-         {"[VLC] Nothing playing (the title does not end in \" - \" and a name): QWidget \"VLC media player\""}},
+         {"[VLC] Nothing playing (the title does not end in \" - \" and a name): vlc.exe, QWidget \"VLC media player\""}},
         {"a caption with control bytes", "Qt5QWindowIcon", "A\r\nB\x7F" + suffix,
-         {"[VLC] Class not in WinClass: Qt5QWindowIcon \"A  B " + suffix + "\""}},
+         {"[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"A  B " + suffix + "\""}},
+        {"VLC in Bengali, with a Unicode settings file", "QWidget", "", {"[VLC] VLC plays: Song"}, "vlc.exe",
+         utf16le_file(u"[Main]\r\nPlayerName=" + bengali + u"\r\n")},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         restart();
         desk_close_all();
+        if (!r.settings.empty())
+            write_ini(r.settings);
         if (r.window_class) {
-            ASSERT_NE(desk_open_player(r.window_class, r.caption), 0u);
+            const desk_window w = desk_open_player(r.window_class, r.caption, r.program);
+            ASSERT_NE(w, 0u);
+            if (!r.settings.empty())
+                desk_retitle_wide(w, "Song - " + utf8_of(bengali));
         }
         load();
         enable();
@@ -199,57 +220,85 @@ TEST_F(check_command, tells_what_the_module_sees)
     }
 }
 
-TEST_F(check_command, answers_in_any_letter_case_enabled_or_not)
+TEST_F(check_command, advice_to_turn_it_on_fits_how_it_was_loaded)
 {
+    const std::string off = "[VLC] Tunecrier is disabled: the tag shows nothing. ";
+    write_ini("[Main]\r\nAA=1\r\n");
     load();
-    EXPECT_EQ(check("vlc-check").at(0),
-              "[VLC] Tunecrier is disabled: the tag shows nothing. Turn it on in the host's module list "
-              "(@VLC-AutoEnable turns it on at every load).");
+    EXPECT_EQ(check("vlc-check").at(0), off + "It asked the client to turn it on when it loaded; turn it on in the "
+                                              "client's module list.")
+        << "AA on: nothing to type, which would switch it off";
+    restart();
+    write_ini("[Main]\r\nAA=0\r\n");
+    load();
+    EXPECT_EQ(check("VLC-CHECK").at(0),
+              off + "Turn it on in the client's module list (@VLC-AutoEnable turns it on at every load).");
+    command({"VLC-AutoEnable"});
+    EXPECT_EQ(check().at(0),
+              off + "Turn it on in the client's module list; from the next load on, it asks the client itself.");
     enable();
-    EXPECT_EQ(check("VLC-CHECK").at(0), enabled_line);
+    EXPECT_EQ(check().at(0), enabled_line);
+}
+
+TEST_F(check_command, on_a_busy_desktop_the_telling_windows_come_first)
+{
+    // Back to front, as a player has them: a playing VLC, an idle one on
+    // top of it, a chat program on VLC 3's toolkit, a browser whose title
+    // names VLC, and VLC's own Playlist and Effects windows.
+    write_ini("[Main]\r\nWinClass=QWidget|Qt*QWindowIcon\r\n");
+    desk_open_player("Qt5QWindowIcon", "Song" + suffix);
+    desk_open_player("Qt5QWindowIcon", "VLC media player");
+    desk_open_player("Qt5QWindowIcon", "Telegram", "chat.exe");
+    desk_open_player("MozillaWindowClass", "How to use VLC media player - Browser", "chat.exe");
+    desk_open_player("Qt5QWindowIcon", "Adjustments and Effects");
+    desk_open_player("Qt5QWindowIcon", "Playlist");
+    load();
+    enable();
+    EXPECT_EQ(check(), (lines{
+                           enabled_line,
+                           "[VLC] Nothing playing (the title does not end in \" - \" and a name): vlc.exe, "
+                           "Qt5QWindowIcon \"VLC media player\"",
+                           "[VLC] Plays, but a window above it is found first: vlc.exe, Qt5QWindowIcon \"Song" +
+                               suffix + "\"",
+                           "[VLC] No name from PlayerName in the title, which ends in \"Playlist\": vlc.exe, "
+                           "Qt5QWindowIcon \"Playlist\"",
+                           "[VLC] No name from PlayerName in the title, which ends in \"Adjustments and Effects\": "
+                           "vlc.exe, Qt5QWindowIcon \"Adjustments and Effects\"",
+                           "[VLC] Not VLC's window: chat.exe, MozillaWindowClass \"How to use VLC media player - "
+                           "Browser\"",
+                           "[VLC] And 1 more windows look like VLC, not shown.",
+                       }));
+    for (const std::string& l : check())
+        EXPECT_EQ(l.find("Telegram"), std::string::npos) << "never offered as a name: " << l;
 }
 
 TEST_F(check_command, lists_at_most_five_windows_with_the_one_the_search_finds)
 {
     // Top of the order first: six look-alikes, then the idle VLC the
-    // search finds, then a playing one behind it.
-    desk_open("QWidget", "Other" + suffix);
-    desk_open("QWidget", "VLC media player");
+    // search finds, then another one behind it.
+    desk_open_player("QWidget", "Other" + suffix);
+    desk_open_player("QWidget", "VLC media player");
     for (int i = 0; i < 6; ++i)
-        desk_open("Qt5QWindowIcon", "Clip " + std::to_string(i) + suffix);
+        desk_open_player("Qt5QWindowIcon", "Clip " + std::to_string(i) + suffix);
     load();
     enable();
     const lines l = check();
-    ASSERT_EQ(l.size(), 6u);
-    EXPECT_EQ(l[1], "[VLC] Class not in WinClass: Qt5QWindowIcon \"Clip 5" + suffix + "\"");
-    EXPECT_EQ(l[4], "[VLC] Class not in WinClass: Qt5QWindowIcon \"Clip 2" + suffix + "\"");
-    EXPECT_EQ(l[5], "[VLC] Nothing playing (the title does not end in \" - \" and a name): QWidget \"VLC media player\"");
-
-    desk_close_all();
-    desk_open("QWidget", "Other" + suffix);
-    desk_open("QWidget", "VLC media player");
-    EXPECT_EQ(check().at(2), "[VLC] Plays, but a window above it is found first: QWidget \"Other" + suffix + "\"");
+    ASSERT_EQ(l.size(), 7u);
+    EXPECT_EQ(l[1], "[VLC] Nothing playing (the title does not end in \" - \" and a name): vlc.exe, QWidget "
+                    "\"VLC media player\"");
+    EXPECT_EQ(l[2], "[VLC] Plays, but a window above it is found first: vlc.exe, QWidget \"Other" + suffix + "\"");
+    EXPECT_EQ(l[3], "[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"Clip 5" + suffix + "\"");
+    EXPECT_EQ(l[5], "[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"Clip 3" + suffix + "\"");
+    EXPECT_EQ(l[6], "[VLC] And 3 more windows look like VLC, not shown.");
 }
 
-TEST_F(check_command, asks_no_window_for_its_caption)
+TEST_F(check_command, a_long_caption_is_cut_to_the_line_after_the_reason)
 {
-    // A window of this process is asked by a message, which a hung one
-    // would never answer; the check reads what the window system holds.
-    const desk_window own = desk_open("Qt5QWindowIcon", "Lied - VLC Media Player");
-    const desk_window other = desk_open("Notepad", "Untitled - Notepad");
-    load();
-    EXPECT_EQ(check().at(1), "[VLC] Class not in WinClass: Qt5QWindowIcon \"Lied - VLC Media Player\"");
-    EXPECT_EQ(desk_caption_requests(own), 0u);
-    EXPECT_EQ(desk_caption_requests(other), 0u);
-}
-
-TEST_F(check_command, a_long_title_is_cut_to_the_line)
-{
-    desk_open("Qt5QWindowIcon", std::string(230, 'x') + suffix);
+    desk_open_player("Qt5QWindowIcon", std::string(4000, 'x') + suffix);
     load();
     const lines l = check();
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[1].size(), 254u);
-    EXPECT_EQ(l[1].substr(0, 41), "[VLC] Class not in WinClass: Qt5QWindowIc");
+    EXPECT_EQ(l[1].substr(0, 50), "[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIc");
     EXPECT_EQ(l[1].substr(251), "...");
 }

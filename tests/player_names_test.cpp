@@ -8,28 +8,12 @@
 
 #include "nowplaying/probe.h"
 #include "tests/module_fixture.h"
+#include "tests/utf8.h"
 #include "tests/settings_files.h"
 #include "tests/system.h"
 
 namespace {
 
-std::string utf8_of(std::u16string_view s)
-{
-    std::string out;
-    for (const char16_t c : s) {  // the rows hold no surrogate pair
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | c >> 12);
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // The same letters count, each one not ASCII swapped for a Cyrillic zhe:
 // to an ANSI read on 1252 both are question marks in the same places.

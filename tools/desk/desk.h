@@ -12,8 +12,11 @@ using desk_window = std::uintptr_t;
 desk_window desk_open(const std::string& window_class, const std::string& caption);
 // A window in a player process of its own, as VLC's is on a player's
 // machine: the module reads its caption from the window system, without a
-// message. On the stand-in desktop, the same as desk_open.
-desk_window desk_open_player(const std::string& window_class, const std::string& caption);
+// message. The process runs the program file named (vlc.exe, or chat.exe
+// for a program that is not VLC), a copy of the stand-in player beside
+// this program. On the stand-in desktop, a window with that program.
+desk_window desk_open_player(const std::string& window_class, const std::string& caption,
+                             const std::string& program = "vlc.exe");
 void desk_retitle(desk_window window, const std::string& caption);
 // Sets a player window's caption from UTF-8 as Unicode, so it may hold
 // letters beyond the ANSI code page, the way VLC sets its caption.

@@ -31,9 +31,12 @@ desk_window desk_open(const std::string& window_class, const std::string& captio
     return standin_desktop_open(window_class, caption);
 }
 
-desk_window desk_open_player(const std::string& window_class, const std::string& caption)
+desk_window desk_open_player(const std::string& window_class, const std::string& caption,
+                             const std::string& program)
 {
-    return standin_desktop_open(window_class, caption);
+    const desk_window w = standin_desktop_open(window_class, caption);
+    standin_desktop_set_program(w, program);
+    return w;
 }
 
 void desk_retitle(desk_window window, const std::string& caption)

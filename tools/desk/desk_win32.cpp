@@ -1,5 +1,5 @@
 // Real top-level windows of any class name: created by this process, or
-// by a stand-in player process (player.exe, beside this program) that is
+// by a stand-in player process (vlc.exe, beside this program) that is
 // told what to do through a pipe.
 #include <windows.h>
 
@@ -21,7 +21,7 @@ std::map<HWND, std::size_t> caption_requests;
 
 struct player_process {
     HWND window;
-    child_process child;  // player.exe, whose window it is
+    child_process child;  // vlc.exe (or another copy), whose window it is
 };
 std::vector<player_process> players;
 
@@ -85,10 +85,11 @@ desk_window desk_open(const std::string& window_class, const std::string& captio
     return reinterpret_cast<desk_window>(w);
 }
 
-desk_window desk_open_player(const std::string& window_class, const std::string& caption)
+desk_window desk_open_player(const std::string& window_class, const std::string& caption,
+                             const std::string& program)
 {
     player_process p{};
-    if (!start_child("player.exe", "", p.child))
+    if (!start_child(program, "", p.child))
         return 0;
     const std::string answer = tell(p, {"open", window_class, caption});
     if (answer.rfind("ok ", 0) == 0)

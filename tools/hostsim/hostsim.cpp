@@ -155,7 +155,7 @@ void open_player(session& s)
         desk_close(s.player);
     s.player = desk_open_player(s.player_class, s.player_caption);
     if (!s.player)
-        emit(s, "  (cannot start the player; player.exe belongs beside hostsim)");
+        emit(s, "  (cannot start the player; vlc.exe belongs beside hostsim)");
 }
 
 // A host notification; nothing when the module lacks the hook.
