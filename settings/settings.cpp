@@ -14,20 +14,6 @@ const char* const section = "Main";
 // written, each with its rules. AA and Romanize are numbers read as flags;
 // the rest are texts. PlayerName and Romanize are read and never written,
 // so the files the module writes hold the six keys they always held.
-struct setting_key {
-    const char* key;
-    const char* def;
-    text settings_record::*field = nullptr;  // a text; null for a flag
-    bool settings_record::*flag = nullptr;   // a flag; null for a text
-    bool saved = false;                      // written back at unload
-    bool reloaded = false;                   // read again by @VLC-Reload
-    bool list = false;                       // '|'-separated items
-    bool needs_an_item = false;              // a list with no item in it reads as the default
-    // Also read as Unicode where the file is Unicode, so that names in a
-    // script the code page lacks keep their letters; empty otherwise.
-    std::u16string settings_record::*unicode = nullptr;
-};
-
 const setting_key keys[] = {
     {.key = "AA", .def = "0", .flag = &settings_record::auto_enable, .saved = true},
     {.key = "DescTag", .def = "[#SM{title}#SM]", .field = &settings_record::desc_tag, .saved = true, .reloaded = true},
@@ -102,6 +88,8 @@ bool file_has_key(const text& path, const setting_key& k)
 }
 
 }  // namespace
+
+std::span<const setting_key> settings_keys() { return keys; }
 
 settings_record load_settings(const text& path)
 {

@@ -3,6 +3,9 @@
 // only read.
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "common/text.h"
 
 struct settings_record {
@@ -18,6 +21,25 @@ struct settings_record {
 };
 
 extern const char* const settings_file_name;  // "ROVIriv.ini"
+
+// One key of the file, with its rules.
+struct setting_key {
+    const char* key;
+    const char* def;                         // where the file, the section or the key is absent
+    text settings_record::*field = nullptr;  // a text; null for a flag
+    bool settings_record::*flag = nullptr;   // a flag (AA, Romanize): a number, non-zero is true
+    bool saved = false;                      // written back at unload
+    bool reloaded = false;                   // read again by @VLC-Reload
+    bool list = false;                       // '|'-separated items
+    bool needs_an_item = false;              // a list with no item in it reads as the default
+    // Also read as Unicode where the file is Unicode, so that names in a
+    // script the code page lacks keep their letters; empty otherwise.
+    std::u16string settings_record::*unicode = nullptr;
+};
+
+// Every key, in the order they are read and written; read-only, for the
+// players' guide's test.
+std::span<const setting_key> settings_keys();
 
 // Every key, each with its default where the file, the section or the key
 // is absent. A PlayerName with no name in it reads as the default. A list

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "commands/commands.h"
 #include "tests/module_fixture.h"
 #include "tests/system.h"
 
@@ -72,6 +73,18 @@ TEST_F(guide, names_the_modules_commands_and_the_module_answers_each)
         if (std::regex_match(l, m, command_line))
             listed.insert(m[1]);
     }
+    // The same commands as the module's own table, letter case aside.
+    auto upper = [](std::string w) {
+        for (char& c : w)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return w;
+    };
+    std::set<std::string> listed_upper, module_words;
+    for (const std::string& l : listed)
+        listed_upper.insert(upper(l));
+    for (const ::command& c : commands())
+        module_words.insert("@" + std::string(c.word));
+    EXPECT_EQ(listed_upper, module_words);
     EXPECT_EQ(listed, (std::set<std::string>{"@vlc", "@VLC-AutoEnable", "@VLC-Reload", "@VLC-Check"}));
 
     // Every command the guide mentions anywhere is one the module answers.
@@ -100,6 +113,14 @@ TEST_F(guide, gives_each_key_with_the_default_the_module_reads)
         else if (std::regex_match(l, m, default_line) && !key.empty())
             defaults[key] = m[1];
     }
+    // Every key of the module's own table, and only those.
+    std::set<std::string> guide_keys, module_keys;
+    for (const auto& [k, v] : defaults)
+        guide_keys.insert(k);
+    for (const setting_key& k : settings_keys())
+        module_keys.insert(k.key);
+    EXPECT_EQ(guide_keys, module_keys);
+
     load();  // no settings file: every key at the module's default
     const settings_record& s = module_state.settings;
     EXPECT_EQ(defaults, (std::map<std::string, std::string>{
@@ -152,4 +173,42 @@ TEST_F(guide, gives_vlcs_names_and_counts_as_the_names_table_has_them)
         ++checked;
     }
     EXPECT_GE(checked, 10);
+}
+
+TEST_F(guide, gives_safe_advice_for_each_reason_vlc_check_can_give)
+{
+    // Each reason the module gives has a bullet of its own in "6. Nothing
+    // playing?", and the advice to add a name to PlayerName is given only
+    // for a window of VLC's own program.
+    const lines advice = section(guide_lines(), "6. Nothing playing?");
+    std::map<std::string, std::string> bullets;  // the quoted reason, and the bullet's whole text
+    std::string* open = nullptr;
+    for (const std::string& l : advice) {
+        if (l.rfind(" - \"", 0) == 0) {
+            const std::size_t end = l.find_first_of(":,\"", 4);
+            open = &bullets[l.substr(4, end == std::string::npos ? std::string::npos : end - 4)];
+            *open = l;
+        } else if (open && l.rfind("   ", 0) == 0) {
+            *open += " " + l.substr(3);
+        } else {
+            open = nullptr;
+        }
+    }
+    for (const char* reason : check_reasons()) {
+        SCOPED_TRACE(reason);
+        std::string quoted(reason);
+        quoted = quoted.substr(0, quoted.find_first_of(":,\""));
+        const auto b = bullets.find(quoted);
+        ASSERT_NE(b, bullets.end()) << "no advice in the guide";
+        const bool adds_a_name = b->second.find("add") != std::string::npos &&
+                                 b->second.find("PlayerName") != std::string::npos &&
+                                 b->second.find("add nothing") == std::string::npos &&
+                                 b->second.find("never add") == std::string::npos;
+        if (adds_a_name) {
+            EXPECT_NE(b->second.find("only when the line names vlc.exe"), std::string::npos) << b->second;
+        }
+    }
+    EXPECT_NE(bullets["Not VLC's window"].find("never add its"), std::string::npos);
+    for (const auto& [reason, text] : bullets)
+        EXPECT_EQ(text.find("host"), std::string::npos) << "the guide says client: " << text;
 }
