@@ -1,10 +1,13 @@
 // A stand-in for the system's ANSI code page where there is none: code
 // page 1252 (western European, the default) or 1251 (Cyrillic), or a
 // model of 932, the double-byte code page of Japanese Windows, that knows
-// its plain ASCII, its kana and its long-vowel mark, and gives every other
-// double-byte letter a Han character of its own. Where the code page
+// its plain ASCII, its kana and long-vowel mark, its Greek and Russian
+// letters, and gives every other double-byte letter a Han character of its
+// own. Where the code page
 // lacks a character, Windows may give a look-alike; the stand-in gives
 // "?".
+#include <vector>
+
 #include "common/code_page.h"
 #include "common/code_page_standin.h"
 #include "common/cp1252.h"
@@ -49,34 +52,65 @@ constexpr unsigned han_count = 60 * trails;  // 31 lead bytes 0x81-0x9F and 29 0
 
 unsigned lead_index(unsigned char lead) { return lead <= 0x9F ? lead - 0x81 : 31 + (lead - 0xE0); }
 
-// Code page 932's two bytes for a kana, the long-vowel mark or a stand-in
-// Han character; 0 for none.
+// A letter of code page 932 that the stand-in knows by its real bytes.
+struct letter_932 {
+    char16_t unit;
+    unsigned pair;
+};
+
+// Code page 932's kana, long-vowel mark, Greek and Russian letters, in
+// Windows' own places. Its trail bytes skip 0x7F.
+const std::vector<letter_932>& letters_932()
+{
+    static const std::vector<letter_932> letters = [] {
+        std::vector<letter_932> out;
+        auto run = [&](char16_t first, char16_t last, unsigned pair) {
+            for (char16_t u = first; u <= last; ++u, ++pair) {
+                if ((pair & 0xFF) == 0x7F)
+                    ++pair;
+                out.push_back({u, pair});
+            }
+        };
+        run(0x3041, 0x3093, 0x829F);  // hiragana
+        run(0x30A1, 0x30F6, 0x8340);  // katakana
+        out.push_back({0x30FC, 0x815B});
+        run(0x0391, 0x03A1, 0x839F);  // Greek capitals, Alpha to Rho
+        run(0x03A3, 0x03A9, 0x83B0);  // Sigma to Omega
+        run(0x03B1, 0x03C1, 0x83BF);  // small alpha to rho
+        run(0x03C3, 0x03C9, 0x83D0);  // sigma to omega; no final sigma
+        run(0x0410, 0x0415, 0x8440);  // Russian capitals, A to Ye
+        out.push_back({0x0401, 0x8446});  // Yo
+        run(0x0416, 0x042F, 0x8447);  // Zhe to Ya
+        run(0x0430, 0x0435, 0x8470);  // small a to ye
+        out.push_back({0x0451, 0x8476});  // yo
+        run(0x0436, 0x044F, 0x8477);  // zhe to ya
+        return out;
+    }();
+    return letters;
+}
+
+// Code page 932's two bytes for a letter it holds, or a stand-in Han
+// character; 0 for none.
 unsigned kana_932(char16_t u)
 {
+    for (const letter_932& l : letters_932())
+        if (l.unit == u)
+            return l.pair;
     if (u >= han_base && u < han_base + han_count) {
         const unsigned index = u - han_base, lead = index / trails, trail = 0x40 + index % trails;
         if (trail == 0x7F)
             return 0;
         return (lead < 31 ? 0x81 + lead : 0xE0 + (lead - 31)) << 8 | trail;
     }
-    if (u >= 0x3041 && u <= 0x3093)  // hiragana
-        return 0x829F + (u - 0x3041);
-    if (u >= 0x30A1 && u <= 0x30F6) {  // katakana, which skip the byte 0x7F
-        const unsigned trail = 0x40 + (u - 0x30A1);
-        return 0x8300 + (trail >= 0x7F ? trail + 1 : trail);
-    }
-    return u == 0x30FC ? 0x815B : 0;
+    return 0;
 }
 
 char16_t from_932(unsigned char lead, unsigned char trail)
 {
     const unsigned pair = lead << 8 | trail;
-    if (pair >= 0x829F && pair <= 0x82F1)
-        return static_cast<char16_t>(0x3041 + (pair - 0x829F));
-    if (lead == 0x83 && trail >= 0x40 && trail <= 0x96 && trail != 0x7F)
-        return static_cast<char16_t>(0x30A1 + (trail - 0x40) - (trail > 0x7F ? 1 : 0));
-    if (pair == 0x815B)
-        return u'\u30FC';
+    for (const letter_932& l : letters_932())
+        if (l.pair == pair)
+            return l.unit;
     if (trail < 0x40 || trail > 0xFC || trail == 0x7F)
         return u'?';
     return static_cast<char16_t>(han_base + lead_index(lead) * trails + (trail - 0x40));

@@ -207,9 +207,21 @@ std::size_t write_kana(const std::vector<character>& cs, std::size_t at, writer&
             const std::string y = kana_syllable(next);
             syllable += (syllable == "sh" || syllable == "ch" || syllable == "j") ? y.substr(1) : y;
             ++i;
+        } else if (small_y(next) && (syllable == "te" || syllable == "de" || syllable == "fu" || syllable == "vu")) {
+            syllable.pop_back();  // te + small yu = tyu; fu + small yu = fyu
+            syllable += kana_syllable(next);
+            ++i;
         } else if (small_vowel(next) && syllable.size() >= 1 && !small_vowel(c)) {
-            syllable.pop_back();  // fu + small a = fa; u + small i = wi
-            syllable += (syllable.empty() ? "w" : "") + kana_syllable(next);
+            const std::string v = kana_syllable(next);
+            if (syllable == "i" && v == "e") {
+                syllable = "ye";  // i + small e
+            } else if ((syllable == "ku" || syllable == "gu") && v != "u") {
+                syllable.pop_back();  // ku + small a = kwa; gu + small a = gwa
+                syllable += "w" + v;
+            } else {
+                syllable.pop_back();  // fu + small a = fa; u + small i = wi; te + small i = ti
+                syllable += (syllable.empty() ? "w" : "") + v;
+            }
             ++i;
         }
         if (doubled && !syllable.empty() && !vowel(syllable[0]))
@@ -229,46 +241,95 @@ std::size_t write_kana(const std::vector<character>& cs, std::size_t at, writer&
 
 bool is_hangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
 
-std::size_t write_hangul(const std::vector<character>& cs, std::size_t at, writer& w)
+const char* const hangul_initials[19] = {"g", "kk", "n", "d", "tt", "r", "m", "b", "pp", "s",
+                                         "ss", "", "j", "jj", "ch", "k", "t", "p", "h"};
+const char* const hangul_vowels[21] = {"a", "ae", "ya", "yae", "eo", "e", "yeo", "ye", "o", "wa", "wae",
+                                       "oe", "yo", "u", "wo", "we", "wi", "yu", "eu", "ui", "i"};
+// A final consonant's sound at the end of a word or before a consonant
+// with no sound change.
+const char* const hangul_finals[28] = {"", "k", "k", "k", "n", "n", "n", "t", "l", "k", "m", "l", "l", "l",
+                                       "p", "l", "m", "p", "p", "t", "t", "ng", "t", "t", "k", "t", "p", "t"};
+
+// Initials and finals by their place in the Unicode syllable.
+enum : unsigned { ini_g = 0, ini_n = 2, ini_d = 3, ini_r = 5, ini_m = 6, ini_s = 9, ini_none = 11, ini_j = 12,
+                  ini_h = 18 };
+enum : unsigned { fin_n = 4, fin_nh = 6, fin_d = 7, fin_lt = 13, fin_lh = 15, fin_t = 25, fin_h = 27 };
+constexpr unsigned vowel_i = 20;
+
+// Where one syllable meets the next: what the first's final is written as,
+// and what the next one's initial is written as. The Revised Romanization
+// writes the sound changes between syllables:
+//   - before a vowel, the final is sounded as the next syllable's first
+//     (a cluster keeps its first letter; a final h falls silent);
+//   - palatalization: d and t before i are j and ch; d before hi is ch;
+//   - aspiration: h (and nh, lh) before g, d, j is k, t, ch;
+//   - liquids: n and l before r, and l before n, are ll;
+//   - nasals: k, t, p before n or m are ng, n, m; r after any other final
+//     is n, and makes k, t, p before it ng, n, m.
+// A final k, t or p before h keeps the h (mukho), as the standard writes
+// nouns; tense consonants are not written.
+struct junction {
+    std::string final_letters;
+    std::string initial;
+};
+
+junction join(unsigned tail, unsigned next_lead, unsigned next_vowel)
 {
-    static const char* const initials[19] = {"g", "kk", "n", "d", "tt", "r", "m", "b", "pp", "s",
-                                             "ss", "", "j", "jj", "ch", "k", "t", "p", "h"};
-    static const char* const vowels[21] = {"a", "ae", "ya", "yae", "eo", "e", "yeo", "ye", "o", "wa", "wae",
-                                           "oe", "yo", "u", "wo", "we", "wi", "yu", "eu", "ui", "i"};
-    static const char* const finals[28] = {"", "k", "k", "k", "n", "n", "n", "t", "l", "k", "m", "l", "l", "l",
-                                           "p", "l", "m", "p", "p", "t", "t", "ng", "t", "t", "k", "t", "p", "t"};
-    // Before a syllable that starts with a vowel, a final consonant is
-    // sounded as the next syllable's first: what stays, and what moves
-    // (an initial's index; -1 for one that falls silent).
+    // Before a vowel: what stays, and the initial that moves (-1: none).
     struct liaison {
         const char* stays;
         int moves;
     };
     static const liaison carried[28] = {{"", -1}, {"", 0}, {"", 1}, {"k", 9}, {"", 2}, {"n", 12}, {"n", -1},
                                         {"", 3}, {"", 5}, {"l", 0}, {"l", 6}, {"l", 7}, {"l", 9}, {"l", 16},
-                                        {"l", 17}, {"l", -1}, {"", 6}, {"", 7}, {"p", 9}, {"", 9}, {"", 10},
+                                        {"l", 17}, {"", 5}, {"", 6}, {"", 7}, {"p", 9}, {"", 9}, {"", 10},
                                         {"ng", 11}, {"", 12}, {"", 14}, {"", 15}, {"", 16}, {"", 17}, {"", -1}};
-    std::string initial_override;
-    bool overridden = false;
+    const std::string sound = hangul_finals[tail];
+    const bool to_i = next_vowel == vowel_i;
+    if (next_lead == ini_none) {
+        if (tail == fin_d && to_i) return {"", "j"};
+        if (tail == fin_t && to_i) return {"", "ch"};
+        if (tail == fin_lt && to_i) return {"l", "ch"};
+        const liaison& l = carried[tail];
+        return {l.stays, l.moves < 0 ? "" : hangul_initials[l.moves]};
+    }
+    if (tail == fin_h || tail == fin_nh || tail == fin_lh) {
+        const std::string before = tail == fin_nh ? "n" : tail == fin_lh ? "l" : "";
+        if (next_lead == ini_g) return {before, "k"};
+        if (next_lead == ini_d) return {before, "t"};
+        if (next_lead == ini_j) return {before, "ch"};
+        if (next_lead == ini_s) return {before, "ss"};
+        if (next_lead == ini_n) return tail == fin_lh ? junction{"l", "l"} : junction{"n", "n"};
+    }
+    if (tail == fin_d && next_lead == ini_h && to_i) return {"", "ch"};
+    if ((sound == "n" && next_lead == ini_r) || (sound == "l" && (next_lead == ini_n || next_lead == ini_r)))
+        return {"l", "l"};
+    auto nasal = [](const std::string& s) { return s == "k" ? "ng" : s == "t" ? "n" : s == "p" ? "m" : s; };
+    if (next_lead == ini_r && !sound.empty())
+        return {nasal(sound), "n"};
+    if (next_lead == ini_n || next_lead == ini_m)
+        return {nasal(sound), hangul_initials[next_lead]};
+    return {sound, hangul_initials[next_lead]};
+}
+
+std::size_t write_hangul(const std::vector<character>& cs, std::size_t at, writer& w)
+{
+    std::string initial;  // the syllable's initial as the one before it left it
+    bool joined = false;
     std::size_t i = at;
     for (; i < cs.size() && is_hangul(cs[i].code) && !cs[i].held; ++i) {
         const unsigned index = cs[i].code - 0xAC00;
         const unsigned lead = index / 588, vowel_index = index % 588 / 28, tail = index % 28;
-        std::string syllable = overridden ? initial_override : initials[lead];
-        syllable += vowels[vowel_index];
-        overridden = false;
-        const bool next_in_run = i + 1 < cs.size() && is_hangul(cs[i + 1].code) && !cs[i + 1].held;
-        const unsigned next_lead = next_in_run ? (cs[i + 1].code - 0xAC00) / 588 : 0;
-        if (next_in_run && next_lead == 11 && tail != 0 && tail != 21) {
-            syllable += carried[tail].stays;
-            initial_override = carried[tail].moves < 0 ? "" : initials[carried[tail].moves];
-            overridden = true;
+        std::string syllable = joined ? initial : hangul_initials[lead];
+        syllable += hangul_vowels[vowel_index];
+        joined = i + 1 < cs.size() && is_hangul(cs[i + 1].code) && !cs[i + 1].held;
+        if (joined) {
+            const unsigned next = cs[i + 1].code - 0xAC00;
+            junction j = join(tail, next / 588, next % 588 / 28);
+            syllable += j.final_letters;
+            initial = std::move(j.initial);
         } else {
-            syllable += finals[tail];
-            if (next_in_run && tail == 8 && next_lead == 5) {  // l + r is ll
-                initial_override = "l";
-                overridden = true;
-            }
+            syllable += hangul_finals[tail];
         }
         w.put(syllable);
     }
@@ -287,6 +348,49 @@ const char* latin_letters(char32_t c)
     return row != end && row->code == c ? row->letters : nullptr;
 }
 
+// ---- Base letters --------------------------------------------------------
+
+// A Greek or Cyrillic letter without its marks (accents, breathings, a
+// diaeresis, a breve), where that is another letter; 0 for none.
+char32_t base_letter(char32_t c)
+{
+    static const std::pair<char32_t, char32_t> cyrillic[] = {
+        {0x0400, 0x0415}, {0x0401, 0x0415}, {0x0403, 0x0413}, {0x0407, 0x0406}, {0x040C, 0x041A},
+        {0x040D, 0x0418}, {0x040E, 0x0423}, {0x0450, 0x0435}, {0x0451, 0x0435}, {0x0453, 0x0433},
+        {0x0457, 0x0456}, {0x045C, 0x043A}, {0x045D, 0x0438}, {0x045E, 0x0443},
+    };
+    for (const auto& [marked, base] : cyrillic)
+        if (marked == c)
+            return base;
+    if (c < 0x0386 || (c >= 0x03B1 && c <= 0x03C9) || (c >= 0x0391 && c <= 0x03A9))
+        return 0;  // not Greek, or a plain Greek letter
+    bool capital = false;
+    char32_t plain = greek_plain(c, capital);
+    if (c == 0x03AA || c == 0x03AB) {
+        plain = c + 0x20;  // a capital with a diaeresis
+        capital = true;
+    }
+    if (plain == 0x03CA) plain = 0x03B9;  // iota without its diaeresis
+    if (plain == 0x03CB) plain = 0x03C5;  // upsilon without its diaeresis
+    if (plain == 0 || plain == c)
+        return 0;
+    return capital ? plain - 0x20 : plain;
+}
+
+// The base letter's bytes, when the code page holds it.
+std::optional<std::string> held_base_letter(char32_t c)
+{
+    const char32_t base = base_letter(c);
+    if (base == 0)
+        return std::nullopt;
+    const char16_t unit = static_cast<char16_t>(base);
+    bool held = false;
+    std::string bytes = to_ansi(std::u16string_view(&unit, 1), held);
+    if (!held)
+        return std::nullopt;
+    return bytes;
+}
+
 }  // namespace
 
 text romanize(std::u16string_view title)
@@ -298,6 +402,13 @@ text romanize(std::u16string_view title)
         const character& c = cs[i];
         if (c.held) {
             w.put(c.ansi);
+            ++i;
+            continue;
+        }
+        // A letter the code page lacks, but not without its marks: that
+        // letter, in the script the title is written in around it.
+        if (const std::optional<std::string> base = held_base_letter(c.code)) {
+            w.put(*base);
             ++i;
             continue;
         }
@@ -344,7 +455,8 @@ text romanize(std::u16string_view title)
             w.put(letters);
             ++i;
         } else {
-            w.put(c.ansi);
+            // One mark for one character, a pair of UTF-16 units included.
+            w.put(c.code >= 0x10000 ? "?" : c.ansi);
             ++i;
         }
     }

@@ -99,11 +99,40 @@ TEST_F(romanize_1252, each_scheme_row_by_row)
         {"n, and n' before a vowel", u"しんぶん きんえん", "shinbun kin'en"},
         {"the long-vowel mark", u"ラーメン コーヒー", "raamen koohii"},
         {"katakana for foreign sounds", u"ファイル ティー ウィキ", "fairu tii wiki"},
+        {"ye", u"イェス", "yesu"},
+        {"fyu", u"フューチャー", "fyuuchaa"},
+        {"dyu", u"デュエット", "dyuetto"},
+        {"tyu, vyu", u"テュ ヴュ", "tyu vyu"},
+        {"gwa, kwa", u"グァム クァルテット", "gwamu kwarutetto"},
+        {"kwi, kwe, kwo", u"クィ クェ クォ", "kwi kwe kwo"},
+        {"wi, we, wo", u"ウィ ウェ ウォ", "wi we wo"},
+        {"va to vo", u"ヴァ ヴィ ヴ ヴェ ヴォ", "va vi vu ve vo"},
+        {"she, je, che", u"シェ ジェ チェ", "she je che"},
+        {"tsa, tsi, tse, tso", u"ツァ ツィ ツェ ツォ", "tsa tsi tse tso"},
+        {"ti, di, tu, du", u"ティ ディ トゥ ドゥ", "ti di tu du"},
+        {"fa, fi, fe, fo", u"ファ フィ フェ フォ", "fa fi fe fo"},
         // Hangul, the Revised Romanization.
         {"Hangul", u"사랑", "sarang"},
         {"a final carried to a vowel", u"한국어 읽어", "hangugeo ilgeo"},
         {"words", u"서울 부산 김치", "seoul busan gimchi"},
         {"l before r is ll", u"할리", "halli"},
+        // The Revised Romanization's sound changes, with its own examples.
+        {"assimilation: ng before r", u"종로", "jongno"},
+        {"assimilation: n before r", u"신라", "silla"},
+        {"assimilation: k before m", u"백마", "baengma"},
+        {"assimilation: p before r", u"왕십리", "wangsimni"},
+        {"assimilation: l before n", u"별내", "byeollae"},
+        {"assimilation: p before n", u"감사합니다", "gamsahamnida"},
+        {"palatalization: t before i", u"같이", "gachi"},
+        {"palatalization: d before i", u"해돋이", "haedoji"},
+        {"palatalization: d before hi", u"굳히다", "guchida"},
+        {"aspiration after h: g", u"좋고", "joko"},
+        {"aspiration after h: d", u"놓다", "nota"},
+        {"aspiration after h: j", u"낳지", "nachi"},
+        {"h kept after k and p, as in nouns", u"묵호 집현전", "mukho jiphyeonjeon"},
+        {"a final cluster with l before a vowel", u"싫어 잃어버린 끓여", "sireo ireobeorin kkeuryeo"},
+        {"tense consonants are not written", u"압구정 낙동강 샛별", "apgujeong nakdonggang saetbyeol"},
+        {"a final h falls silent before a vowel", u"좋아 많이", "joa mani"},
         // Latin letters the code page lacks: without their marks.
         {"Polish", u"Łódź", "L\xF3" "dz"},
         {"Turkish and Romanian", u"Şişli Ștefan", "Sisli Stefan"},
@@ -112,6 +141,7 @@ TEST_F(romanize_1252, each_scheme_row_by_row)
         {"a combining mark on its own", u"Cafe\u0301", "Cafe"},
         // Everything else as Windows converts a caption.
         {"control characters are blanks", u"А\r\nБ", "A  B"},
+        {"one mark for a character beyond the BMP", u"Song \U0001F3B5!", "Song ?!"},
     };
     for (const scheme_row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -135,7 +165,7 @@ TEST_F(romanize_1252, the_module_writes_the_title_in_letters_only_when_asked)
         {u"Łódź", "L\xF3" "dz"},
         {u"Café", "Caf\xE9"},
         {u"東京", ""},
-        {u"Song \U0001F3B5", ""},
+        {u"Song \U0001F3B5", "Song ?"},
     };
     for (const row& r : rows) {
         for (const bool on : {true, false}) {
@@ -206,7 +236,13 @@ using romanize_932 = on_code_page<932>;
 
 TEST_F(romanize_932, kana_stay_kana_and_hangul_is_written_in_letters)
 {
+    // Greek letters the code page holds stay, and an accented one it lacks
+    // becomes its base letter, so a word stays in one script.
+    const std::string greek = to_ansi_text(u"Αθηνα Ευρωπη");
+    ASSERT_EQ(greek.find('?'), std::string::npos) << "932 holds the plain Greek letters";
     const scheme_row rows[] = {
+        {"Greek keeps its letters, accents dropped", u"Αθήνα Ευρώπη", greek},
+        {"Cyrillic keeps its letters, marks dropped", u"Ѐ", to_ansi_text(u"Е")},
         {"hiragana stays", u"さくら", "\x82\xB3\x82\xAD\x82\xE7"},
         {"katakana stays", u"サクラ", "\x83T\x83N\x83\x89"},
         {"Hangul in letters", u"사랑", "sarang"},
