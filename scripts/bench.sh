@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures what the module costs its host and prints the figures: natively
 # with Google Benchmark, and in the 32- and 64-bit DLL builds under Wine the
-# refresh against one pass over another process's 200 windows. Fails when a
-# refresh costs more than 1.25 times the least any probe can do (reading
-# every window's class once).
+# refresh against one pass over another process's 200 windows, a VLC with
+# a 300-character caption below them. Fails when a refresh costs more than
+# 1.15 times the least any probe can do (reading every window's class
+# once) with the default settings, or 1.25 times with the sample's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,8 +18,7 @@ for p in win32 win64; do
   cmake --preset "$p" >/dev/null
   cmake --build --preset "$p" --target bench_probe Tunecrier -j "$(nproc)" >/dev/null
 done
-end_wine_at_exit
-scripts/wine-prefix.sh
+run scripts/wine-prefix.sh
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(uname -sr)"
 echo
@@ -34,6 +34,7 @@ for p in win32 win64; do
   step "measuring $p under Wine"
   echo "| measure | value |"
   echo "|---|---|"
-  (cd "build/$p" && "$( [[ $p == win32 ]] && echo wine || echo /usr/lib/wine/wine64 )" ./bench_probe.exe </dev/null | tr -d '\r') || status=1
+  measure() { (cd "build/$1" && "$( [[ $1 == win32 ]] && echo wine || echo /usr/lib/wine/wine64 )" ./bench_probe.exe </dev/null | tr -d '\r'); }
+  run measure "$p" || status=1
 done
 exit $status

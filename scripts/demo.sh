@@ -10,8 +10,8 @@ source scripts/steps.sh
 step "building win32: Tunecrier.dll, furn2.dll, hostsim.exe"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 --target hostsim -j "$(nproc)" >&2
-end_wine_at_exit
-scripts/wine-prefix.sh
+run scripts/wine-prefix.sh
 step "playing the default scenario through build/win32/Tunecrier.dll"
 cd build/win32
-wine ./hostsim.exe "$@" | tr -d '\r'
+play() { wine ./hostsim.exe "$@" | tr -d '\r'; }
+run play "$@"

@@ -1,8 +1,38 @@
-# Sourced by the scripts: the Wine environment, and `step`, which names
-# the long step a script is on, on stderr, so standard output stays the
-# script's own output.
+# Sourced by the scripts: the Wine environment, `step`, which names the
+# long step a script is on, on stderr, so standard output stays the
+# script's own output, and `run`, which runs a command so that Ctrl-C
+# stops the script at once.
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 step() { echo "== $(basename "$0" .sh): $*" >&2; }
-# For scripts that run Wine programs: ends this prefix's Wine server, and
-# every Wine process of it, when the script ends, however it ends.
-end_wine_at_exit() { trap 'wineserver -k >/dev/null 2>&1 || true' EXIT; }
+
+# Wine handles SIGINT itself: a Wine program may go on after Ctrl-C, and
+# a shell that waits for it in the foreground acts on the signal only once
+# it has ended. `run` starts the command in the background and waits for
+# it, which the signal does interrupt; the trap then ends that command
+# (and whatever it started in its process group) and the script, with
+# status 130. Ends nothing else: no Wine server, no program it did not
+# start.
+running=
+run() {
+  "$@" <&0 &
+  running=$!
+  local status=0
+  wait "$running" || status=$?
+  running=
+  return "$status"
+}
+stop_running() {
+  trap - INT TERM
+  if [[ -n $running ]]; then
+    kill -TERM "$running" 2>/dev/null || true
+    pkill -TERM -P "$running" 2>/dev/null || true
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+      kill -0 "$running" 2>/dev/null || break
+      sleep 0.2
+    done
+    kill -KILL "$running" 2>/dev/null || true
+  fi
+  echo "== $(basename "$0" .sh): stopped" >&2
+  exit 130
+}
+trap stop_running INT TERM

@@ -14,14 +14,13 @@ for p in "${presets[@]}"; do
   cmake --build --preset "$p" -j "$(nproc)"
 done
 
-scripts/wine-prefix.sh   # the prefix, and one Wine server for the whole run
+run scripts/wine-prefix.sh   # the prefix, and one Wine server for the whole run, which ends by itself
 
 status=0
 for p in "${presets[@]}"; do
   step "testing $p"
   ctest --preset "$p" || status=1
 done
-wineserver -k 2>/dev/null || true
 
 step "checking that the scripts recover and clean up (a Wine prefix of their own)"
 tests/scripts_test.sh || status=1
