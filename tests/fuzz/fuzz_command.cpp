@@ -1,6 +1,9 @@
 // on_command with arbitrary word lists and player captions: the result is
-// -1 exactly for the module's words, and the line sent never holds a
-// control byte that came from the title.
+// -1 exactly for the module's words, the line sent never holds a control
+// byte that came from the title, and @VLC-Check only speaks to the player,
+// in lines that start with "[VLC] ", hold at most 254 bytes and no control
+// byte. The fuzzer's own list of the words must be the module's: a command
+// added to the module fails it until the checks here know it.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "commands/commands.h"
 #include "host/furn2_standin_log.h"
 #include "module/hooks.h"
 #include "nowplaying/desktop_standin.h"
@@ -16,6 +20,7 @@
 namespace {
 std::string folder;
 window_handle player = 0;
+const std::vector<std::string> words = {"VLC-AUTOENABLE", "VLC", "VLC-RELOAD", "VLC-CHECK"};
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -27,6 +32,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     on_module(0, record);
     on_module(2, nullptr);
     player = standin_desktop_open("QWidget", "Song - VLC media player");
+    std::vector<std::string> module_words;
+    for (const command& c : commands())
+        module_words.push_back(c.word);
+    if (module_words != words)
+        std::abort();  // a command this fuzzer does not check
     return 0;
 }
 
@@ -57,9 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char& c : word)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-    const bool ours = argc > 0 && (word == "VLC" || word == "VLC-AUTOENABLE" || word == "VLC-RELOAD");
+    bool ours = false;
+    for (const std::string& w : words)
+        ours = ours || (argc > 0 && word == w);
     if (result != (ours ? -1 : 0))
         std::abort();
+    const bool check = argc > 0 && word == "VLC-CHECK";
     for (std::int32_t i = 0; i < standin_call_count(); ++i) {
         standin_call c{};
         standin_get_call(i, &c);
@@ -71,6 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         if (std::string(c.function) == "netoutline" && c.a != c.text_size)
             std::abort();
+        if (check) {
+            const std::string line(c.text, static_cast<std::size_t>(c.text_size));
+            if (std::string(c.function) != "speak" || line.rfind("[VLC] ", 0) != 0 || line.size() > 254)
+                std::abort();  // it only speaks, in the module's own lines
+            for (const char ch : line)
+                if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
+                    std::abort();
+        }
     }
     return 0;
 }
