@@ -44,7 +44,7 @@ TEST(version_resource, says_tunecrier_1_0_3)
     EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
     EXPECT_EQ(fixed->dwProductVersionLS, 0x00030000u);
     EXPECT_EQ(string_value(info, "ProductName"), "Tunecrier");
-    EXPECT_EQ(string_value(info, "FileVersion"), "1.0.3");
-    EXPECT_EQ(string_value(info, "ProductVersion"), "1.0.3");
+    EXPECT_EQ(string_value(info, "FileVersion"), "1.1.0");
+    EXPECT_EQ(string_value(info, "ProductVersion"), "1.1.0");
     EXPECT_NE(string_value(info, "FileDescription"), "<absent>");
 }
