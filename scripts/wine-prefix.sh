@@ -28,11 +28,15 @@ log=$WINEPREFIX.log
 idle_seconds=${TUNECRIER_WINE_IDLE_SECONDS:-30}
 mkdir -p "$(dirname "$WINEPREFIX")"
 
-if [[ -e $WINEPREFIX && ! -e $mark ]] && [[ -n $(ls -A "$WINEPREFIX" 2>/dev/null) || ! -d $WINEPREFIX ]]; then
+# Theirs: it carries their mark, or the ready-stamp alone (made before the
+# mark was), or it is an empty folder.
+if [[ -e $WINEPREFIX && ! -e $mark && ! -e $stamp ]] && [[ -n $(ls -A "$WINEPREFIX" 2>/dev/null) || ! -d $WINEPREFIX ]]; then
   {
     echo "wine-prefix: $WINEPREFIX is a Wine prefix these scripts did not make;"
     echo "they leave it as it is. Unset WINEPREFIX (or run with WINEPREFIX=) to use"
     echo "the build's own prefix, build/wineprefix, or set it to a new folder."
+    echo "(A build/wineprefix left half made by an earlier version of the scripts"
+    echo "has no mark either: delete it yourself, and the next run makes it anew.)"
   } >&2
   exit 1
 fi
