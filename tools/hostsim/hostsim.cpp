@@ -419,11 +419,20 @@ int main(int argc, char** argv)
             print_help();
             return 0;
         }
-        if (a == "--docroot" && i + 1 < argc) docroot = argv[++i];
-        else if (a == "--module" && i + 1 < argc) module_path = argv[++i];
-        else if (a == "--settings" && i + 1 < argc) settings_file = argv[++i];
+        const bool takes_a_value = a == "--docroot" || a == "--module" || a == "--settings";
+        if (takes_a_value && i + 1 >= argc) {
+            std::cerr << "hostsim: " << a << " needs a value\n" << usage;
+            return 2;
+        }
+        if (a == "--docroot") docroot = argv[++i];
+        else if (a == "--module") module_path = argv[++i];
+        else if (a == "--settings") settings_file = argv[++i];
         else if (a == "--check") checking = true;
-        else if (checking) checks.push_back(a);
+        else if (a.size() > 1 && a[0] == '-') {
+            // Refused before anything is made: an option is never a script.
+            std::cerr << "hostsim: unknown option " << a << "\n" << usage;
+            return 2;
+        } else if (checking) checks.push_back(a);
         else if (script.empty()) script = a;
         else {
             std::cerr << usage;
@@ -434,25 +443,26 @@ int main(int argc, char** argv)
         if (checking)
             return check(checks, module_path, settings_file);
 
+        // The script first, so that one that cannot be read leaves nothing.
+        std::istringstream default_in(default_scenario);
+        std::ifstream file_in;
+        std::istream* in = &default_in;
+        if (script == "-") {
+            in = &std::cin;
+        } else if (!script.empty()) {
+            file_in.open(script);
+            if (!file_in) {
+                std::cerr << "hostsim: cannot read " << script << '\n';
+                return 2;
+            }
+            in = &file_in;
+        }
         session s;
         const bool own_folder = docroot.empty();
         s.docroot = own_folder ? fresh_folder() : docroot;
         seed_settings(s.docroot, settings_file);
         std::cerr << "hostsim: document folder " << s.docroot << '\n';
-        bool ok;
-        if (script.empty()) {
-            std::istringstream in(default_scenario);
-            ok = play(s, in, module_path);
-        } else if (script == "-") {
-            ok = play(s, std::cin, module_path);
-        } else {
-            std::ifstream in(script);
-            if (!in) {
-                std::cerr << "hostsim: cannot read " << script << '\n';
-                return 2;
-            }
-            ok = play(s, in, module_path);
-        }
+        const bool ok = play(s, *in, module_path);
         if (own_folder) {
             std::error_code ec;
             fs::remove_all(s.docroot, ec);
