@@ -1,10 +1,10 @@
-# The README's transcript of hostsim's default scenario is what hostsim
+# The transcript of hostsim's default scenario in docs/working-on-it.md is what hostsim
 # prints: the block after the line that introduces it, compared line by
 # line with a fresh run.
-file(READ ${README} readme)
+file(READ ${DOC} readme)
 string(FIND "${readme}" "The default scenario, as `scripts/demo.sh` prints it:" at)
 if(at EQUAL -1)
-  message(FATAL_ERROR "the README no longer introduces the default scenario's transcript")
+  message(FATAL_ERROR "docs/working-on-it.md no longer introduces the default scenario's transcript")
 endif()
 string(SUBSTRING "${readme}" ${at} -1 readme)
 if(NOT readme MATCHES "\n```\n(.*)")
@@ -38,10 +38,10 @@ if(NOT actual STREQUAL expected)
     endif()
     if(NOT w STREQUAL g)
       math(EXPR shown "${line} + 1")
-      message(FATAL_ERROR "README transcript line ${shown}\n  README:  ${w}\n  hostsim: ${g}\n"
-                          "Update the README's block from `hostsim` (scripts/demo.sh prints it).")
+      message(FATAL_ERROR "docs/working-on-it.md transcript line ${shown}\n  doc:     ${w}\n  hostsim: ${g}\n"
+                          "Update the block in docs/working-on-it.md from `hostsim` (scripts/demo.sh prints it).")
     endif()
     math(EXPR line "${line} + 1")
   endwhile()
 endif()
-message(STATUS "the README's transcript is hostsim's output")
+message(STATUS "the transcript in docs/working-on-it.md is hostsim's output")
