@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs each libFuzzer target for a bounded time (seconds, default 20) under
 # AddressSanitizer and UndefinedBehaviorSanitizer, starting from the seeds in
-# tests/fuzz/corpus. A finding fails the run and leaves its input in
-# build/fuzz/findings.
+# tests/fuzz/corpus, as many at once as the machine has cores. A finding
+# fails the run and leaves its input in build/fuzz/findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
@@ -17,18 +17,33 @@ step "building the fuzz targets"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 mkdir -p build/fuzz/findings
-status=0
-for target in title class auto_enable ini command romanize names; do
-  step "fuzzing $target for $seconds s"
-  work=build/fuzz/corpus-$target
+targets=(title class auto_enable ini command romanize names)
+
+# One target, its verdict in build/fuzz/TARGET.verdict.
+fuzz_one() {
+  local target=$1 work=build/fuzz/corpus-$1
   mkdir -p "$work"
   if build/fuzz/fuzz_$target "$work" "tests/fuzz/corpus/$target" -max_total_time="$seconds" \
        -artifact_prefix=build/fuzz/findings/$target- -print_final_stats=0 >build/fuzz/$target.log 2>&1; then
-    echo "fuzz $target: $(grep -Eo 'Done [0-9]+ runs in [0-9]+ second' build/fuzz/$target.log | tail -n 1), no finding"
+    echo "fuzz $target: $(grep -Eo 'Done [0-9]+ runs in [0-9]+ second' build/fuzz/$target.log | tail -n 1), no finding" \
+      >build/fuzz/$target.verdict
   else
-    echo "fuzz $target: FINDING (see build/fuzz/$target.log)"
-    tail -n 30 build/fuzz/$target.log
-    status=1
+    { echo "fuzz $target: FINDING (see build/fuzz/$target.log)"; tail -n 30 build/fuzz/$target.log; } \
+      >build/fuzz/$target.verdict
   fi
+}
+
+# The targets, as many at a time as there are cores; each batch is waited
+# for as a whole, so Ctrl-C stops it (see run in steps.sh).
+batch() { for t in "$@"; do fuzz_one "$t" & done; wait; }
+at_once=$(nproc)
+for ((i = 0; i < ${#targets[@]}; i += at_once)); do
+  step "fuzzing ${targets[*]:i:at_once} for $seconds s"
+  run batch "${targets[@]:i:at_once}"
+done
+status=0
+for t in "${targets[@]}"; do
+  cat "build/fuzz/$t.verdict"
+  grep -q "no finding" "build/fuzz/$t.verdict" || status=1
 done
 exit $status

@@ -21,16 +21,27 @@ run() {
   running=
   return "$status"
 }
+# A process and all it started, children first found, deepest last.
+process_tree() {
+  local child
+  echo "$1"
+  for child in $(pgrep -P "$1" 2>/dev/null); do
+    process_tree "$child"
+  done
+}
 stop_running() {
   trap - INT TERM
   if [[ -n $running ]]; then
-    kill -TERM "$running" 2>/dev/null || true
-    pkill -TERM -P "$running" 2>/dev/null || true
+    local tree
+    tree=$(process_tree "$running")
+    kill -TERM $tree 2>/dev/null || true
     for _ in 1 2 3 4 5 6 7 8 9 10; do
-      kill -0 "$running" 2>/dev/null || break
+      local alive= p
+      for p in $tree; do kill -0 "$p" 2>/dev/null && alive=1; done
+      [[ -z $alive ]] && break
       sleep 0.2
     done
-    kill -KILL "$running" 2>/dev/null || true
+    kill -KILL $tree 2>/dev/null || true
   fi
   echo "== $(basename "$0" .sh): stopped" >&2
   exit 130

@@ -1,29 +1,40 @@
 #!/usr/bin/env bash
 # Builds every preset and runs every test: native, native with sanitizers,
 # the Windows DLLs (32 and 64 bit) under Wine, the scripts' own recovery
-# and clean-up, and each fuzz target for a bounded time.
+# and clean-up, and each fuzz target for a bounded time. What needs no
+# core of its own runs beside other work: the Wine prefix is made beside
+# the builds, and the scripts' test, which mostly waits on Wine, runs
+# beside the fuzzers; its lines are printed when it is done.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 source scripts/steps.sh
 
+step "preparing the Wine prefix beside the builds"
+scripts/wine-prefix.sh &   # the prefix, and one Wine server for the whole run, which ends by itself
+beside=$!
+trap 'kill -TERM $(process_tree "$beside") 2>/dev/null; stop_running' INT TERM
+
 presets=(native native-asan win32 win64)
-for p in "${presets[@]}"; do
+for p in "${presets[@]}" fuzz; do
   step "building $p"
   cmake --preset "$p" >/dev/null
-  cmake --build --preset "$p" -j "$(nproc)"
+  run cmake --build --preset "$p" -j "$(nproc)"
 done
-
-run scripts/wine-prefix.sh   # the prefix, and one Wine server for the whole run, which ends by itself
 
 status=0
+wait "$beside" || status=1
 for p in "${presets[@]}"; do
   step "testing $p"
-  ctest --preset "$p" || status=1
+  jobs=1
+  [[ $p == native* ]] && jobs=$(nproc)   # the Windows tests take the one desktop in turn
+  run ctest --preset "$p" -j "$jobs" || status=1
 done
 
-step "checking that the scripts recover and clean up (a Wine prefix of their own)"
-tests/scripts_test.sh || status=1
-
+step "checking, beside the fuzzers, that the scripts recover and touch only what they made"
+tests/scripts_test.sh >build/scripts-test.out 2>&1 &
+beside=$!
 scripts/fuzz.sh 20 || status=1
+wait "$beside" || status=1
+cat build/scripts-test.out
 exit $status

@@ -4,7 +4,9 @@
 // looks the same to the code page is not. An ANSI file's names are
 // matched as the ANSI read gives them. Code page 1252 natively and in the
 // main Windows run; the long kana title on 932 natively and in vlc3_ja_JP.
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "nowplaying/probe.h"
 #include "tests/module_fixture.h"
@@ -50,11 +52,12 @@ struct on_code_page : module_fixture {
     }
 
     // VLC 3 with its caption set as Unicode; what @vlc sends.
-    std::string play(const std::u16string& caption)
+    std::string play(const std::u16string& caption) { return play_utf8(utf8_of(caption)); }
+    std::string play_utf8(const std::string& caption)
     {
         desk_close_all();
         const desk_window player = desk_open_player("Qt5QWindowIcon", "placeholder");
-        desk_retitle_wide(player, utf8_of(caption));
+        desk_retitle_wide(player, caption);
         restart();
         load();
         enable();
@@ -104,12 +107,36 @@ TEST_F(names_1252, each_name_in_another_script_is_found_and_no_look_alike)
             EXPECT_EQ(module_state.current_title, "Song");
             // A Russian title: in letters, or as the ANSI read gives it.
             EXPECT_EQ(play(u"Кино - " + n.name), sent(romanize ? ":is now playing <i>Kino</i>#SM"
-                                                                : ":is now playing <i>????</i>#SM"));
+                                                                : ":is now playing <i>\?\?\?\?</i>#SM"));
             EXPECT_EQ(play(n.name), sent(":is currently playing nothing.")) << "the name alone: idle";
             EXPECT_EQ(play(u"Song - " + look_alike(n.name)), sent(":is currently playing nothing."))
                 << "the same shape in other letters is not VLC";
         }
     }
+}
+
+TEST_F(names_1252, every_language_of_vlcs_names_table_is_found_through_the_sample)
+{
+    // VLC's names table, as the release ships it beside the guide: each
+    // language's name, in UTF-8.
+    std::ifstream table(program_folder() + "guide/vlc-player-names.tsv", std::ios::binary);
+    std::vector<std::pair<std::string, std::string>> languages;
+    for (std::string l; std::getline(table, l);) {
+        if (l.empty() || l[0] == '#' || l.rfind("language\t", 0) == 0)
+            continue;
+        const auto a = l.find('\t'), b = l.find('\t', a + 1);
+        languages.emplace_back(l.substr(0, a), l.substr(a + 1, b - a - 1));
+    }
+    ASSERT_EQ(languages.size(), 73u);
+    install_sample(false);
+    std::string found;
+    for (const auto& [language, name] : languages) {
+        SCOPED_TRACE(language + ": " + name);
+        EXPECT_EQ(play_utf8("Song - " + name), sent(":is now playing <i>Song</i>#SM"));
+        if (module_state.current_title == "Song")
+            found += (found.empty() ? "" : " ") + language;
+    }
+    std::printf("[ figures  ] VLC found through the sample in: %s\n", found.c_str());
 }
 
 TEST_F(names_1252, languages_of_one_script_are_told_apart)
