@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
 # Builds every preset and runs every test: native, native with sanitizers,
 # the Windows DLLs (32 and 64 bit) under Wine, the scripts' own recovery
-# and clean-up, and each fuzz target for a bounded time. What needs no
-# core of its own runs beside other work: the Wine prefix is made beside
-# the builds, and the scripts' test, which mostly waits on Wine, runs
-# beside the fuzzers; its lines are printed when it is done.
+# and clean-up, and each fuzz target for a bounded time. The scripts'
+# test, which mostly waits on Wine, runs beside the fuzzers; its lines are
+# printed when it is done.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 source scripts/steps.sh
-
-step "preparing the Wine prefix beside the builds"
-scripts/wine-prefix.sh &   # the prefix, and one Wine server for the whole run, which ends by itself
-beside=$!
-trap 'kill -TERM $(process_tree "$beside") 2>/dev/null; stop_running' INT TERM
 
 presets=(native native-asan win32 win64)
 for p in "${presets[@]}" fuzz; do
@@ -22,8 +16,8 @@ for p in "${presets[@]}" fuzz; do
   run cmake --build --preset "$p" -j "$(nproc)"
 done
 
+run scripts/wine-prefix.sh   # the prefix, and one Wine server for the whole run, which ends by itself
 status=0
-wait "$beside" || status=1
 for p in "${presets[@]}"; do
   step "testing $p"
   jobs=1
@@ -34,6 +28,7 @@ done
 step "checking, beside the fuzzers, that the scripts recover and touch only what they made"
 tests/scripts_test.sh >build/scripts-test.out 2>&1 &
 beside=$!
+trap 'kill -TERM $(process_tree "$beside") 2>/dev/null; stop_running' INT TERM
 scripts/fuzz.sh 20 || status=1
 wait "$beside" || status=1
 cat build/scripts-test.out

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "nowplaying/probe.h"
-#include "tests/module_fixture.h"
+#include "tests/code_page_fixture.h"
 #include "tests/utf8.h"
 #include "tests/settings_files.h"
 #include "tests/system.h"
@@ -29,18 +29,15 @@ std::u16string look_alike(std::u16string_view name)
 }
 
 template <unsigned code_page>
-struct on_code_page : module_fixture {
-    void SetUp() override
-    {
-        module_fixture::SetUp();
-        if (!use_ansi_code_page(code_page))
-            GTEST_SKIP() << "runs where the ANSI code page is " << code_page;
-    }
-    void TearDown() override
-    {
-        restore_ansi_code_page();
-        module_fixture::TearDown();
-    }
+struct names_on_code_page : on_code_page<code_page> {
+    using on_code_page<code_page>::write_ini;
+    using on_code_page<code_page>::load;
+    using on_code_page<code_page>::enable;
+    using on_code_page<code_page>::command;
+    using on_code_page<code_page>::restart;
+    using on_code_page<code_page>::calls;
+    using on_code_page<code_page>::ini_file;
+    using on_code_page<code_page>::settings_path;
 
     // The release's sample settings, as a player installs them, with
     // Romanize as given.
@@ -53,10 +50,12 @@ struct on_code_page : module_fixture {
 
     // VLC 3 with its caption set as Unicode; what @vlc sends.
     std::string play(const std::u16string& caption) { return play_utf8(utf8_of(caption)); }
+    // One player for the whole test, given each caption in turn.
+    desk_window player = 0;
     std::string play_utf8(const std::string& caption)
     {
-        desk_close_all();
-        const desk_window player = desk_open_player("Qt5QWindowIcon", "placeholder");
+        if (!player)
+            player = desk_open_player("Qt5QWindowIcon", "placeholder");
         desk_retitle_wide(player, caption);
         restart();
         load();
@@ -95,7 +94,7 @@ const script_name names_in_no_code_page[] = {
 
 }  // namespace
 
-using names_1252 = on_code_page<1252>;
+using names_1252 = names_on_code_page<1252>;
 
 TEST_F(names_1252, each_name_in_another_script_is_found_and_no_look_alike)
 {
@@ -176,7 +175,7 @@ TEST_F(names_1252, an_ansi_files_names_match_as_the_ansi_read_gives_them)
     EXPECT_TRUE(module_state.settings.player_name_unicode.empty());
 }
 
-using names_932 = on_code_page<932>;
+using names_932 = names_on_code_page<932>;
 
 TEST_F(names_932, a_long_kana_title_is_cut_within_254_bytes_at_a_letter)
 {

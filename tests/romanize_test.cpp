@@ -4,7 +4,7 @@
 // Windows run; 1251 and 932 natively and in vlc3_ru_RU and vlc3_ja_JP.
 #include "nowplaying/probe.h"
 #include "nowplaying/romanize.h"
-#include "tests/module_fixture.h"
+#include "tests/code_page_fixture.h"
 #include "tests/utf8.h"
 #include "tests/system.h"
 
@@ -15,18 +15,15 @@ const std::string suffix = " - VLC media player";
 
 // A fixture for one ANSI code page; the rows run only under it.
 template <unsigned code_page>
-struct on_code_page : module_fixture {
-    void SetUp() override
-    {
-        module_fixture::SetUp();
-        if (!use_ansi_code_page(code_page))
-            GTEST_SKIP() << "runs where the ANSI code page is " << code_page;
-    }
-    void TearDown() override
-    {
-        restore_ansi_code_page();
-        module_fixture::TearDown();
-    }
+struct romanize_on_code_page : on_code_page<code_page> {
+    using on_code_page<code_page>::write_ini;
+    using on_code_page<code_page>::load;
+    using on_code_page<code_page>::enable;
+    using on_code_page<code_page>::command;
+    using on_code_page<code_page>::restart;
+    using on_code_page<code_page>::calls;
+    using on_code_page<code_page>::ini_file;
+    using on_code_page<code_page>::settings_path;
 
     // Each row's title played with Romanize=1 gives the row's bytes.
     template <class Rows>
@@ -35,7 +32,6 @@ struct on_code_page : module_fixture {
         for (const auto& r : rows) {
             SCOPED_TRACE(r.name);
             restart();
-            desk_close_all();
             play(r.title, "[Main]\r\nRomanize=1\r\n");
             command({"vlc"});
             EXPECT_EQ(module_state.current_title, r.letters);
@@ -43,11 +39,14 @@ struct on_code_page : module_fixture {
     }
 
     // VLC playing the title, its caption set as Unicode the way VLC sets
-    // it, and the module loaded with the settings given.
+    // it, and the module loaded with the settings given. One player for
+    // the whole test, given each title in turn.
+    desk_window player = 0;
     desk_window play(std::u16string_view title, const std::string& settings)
     {
         write_ini(settings);
-        const desk_window player = desk_open_player("QWidget", "placeholder");
+        if (!player)
+            player = desk_open_player("QWidget", "placeholder");
         desk_retitle_wide(player, utf8_of(title) + suffix);
         load();
         enable();
@@ -63,7 +62,7 @@ struct scheme_row {
 
 }  // namespace
 
-using romanize_1252 = on_code_page<1252>;
+using romanize_1252 = romanize_on_code_page<1252>;
 
 TEST_F(romanize_1252, each_scheme_row_by_row)
 {
@@ -171,9 +170,7 @@ TEST_F(romanize_1252, the_module_writes_the_title_in_letters_only_when_asked)
         for (const bool on : {true, false}) {
             SCOPED_TRACE(utf8_of(r.title) + (on ? ", Romanize=1" : ", Romanize absent"));
             restart();
-            desk_close_all();
-            const desk_window player = play(r.title, on ? "[Main]\r\nRomanize=1\r\n" : "[Main]\r\n");
-            ASSERT_NE(player, 0u);
+            ASSERT_NE(play(r.title, on ? "[Main]\r\nRomanize=1\r\n" : "[Main]\r\n"), 0u);
             // What the module read through the ANSI caption alone.
             const std::string caption = to_ansi_text(window_caption(player));
             const std::string ansi = caption.substr(0, caption.size() - suffix.size());
@@ -220,7 +217,7 @@ TEST_F(romanize_1252, is_read_like_aa_at_load_and_by_reload_and_never_written)
         << "a file without it does not gain it";
 }
 
-using romanize_1251 = on_code_page<1251>;
+using romanize_1251 = romanize_on_code_page<1251>;
 
 TEST_F(romanize_1251, cyrillic_stays_cyrillic_and_the_rest_is_written_in_letters)
 {
@@ -232,7 +229,7 @@ TEST_F(romanize_1251, cyrillic_stays_cyrillic_and_the_rest_is_written_in_letters
     expect_titles(rows);
 }
 
-using romanize_932 = on_code_page<932>;
+using romanize_932 = romanize_on_code_page<932>;
 
 TEST_F(romanize_932, kana_stay_kana_and_hangul_is_written_in_letters)
 {

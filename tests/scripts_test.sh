@@ -83,7 +83,9 @@ rm -rf "$foreign"  # the test's own stand-in for a developer's prefix
 
 step "Ctrl-C while demo.sh makes the prefix"
 fresh_prefix
-scripts/demo.sh >/dev/null 2>build/scripts-test-demo.err &
+# As from a terminal: SIGINT not ignored, which a background job of a
+# script (test.sh runs this test so) would otherwise inherit.
+env --default-signal=INT scripts/demo.sh >/dev/null 2>build/scripts-test-demo.err &
 demo=$!
 for ((i = 0; i < 600; i++)); do
   grep -q "preparing" build/scripts-test-demo.err && break
