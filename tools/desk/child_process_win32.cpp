@@ -48,10 +48,25 @@ std::string ask_child(const child_process& child, const std::string& line)
     if (!line.empty() &&
         !WriteFile(child.input, sent.data(), static_cast<DWORD>(sent.size()), &n, nullptr))
         return {};
+    // The answer, waited for at most a minute: a child that never answers
+    // fails the caller's test instead of holding the whole run up.
     std::string answer;
-    char c;
-    while (ReadFile(child.output, &c, 1, &n, nullptr) && n == 1 && c != '\n')
+    const ULONGLONG deadline = GetTickCount64() + 60000;
+    for (;;) {
+        DWORD available = 0;
+        if (!PeekNamedPipe(child.output, nullptr, 0, nullptr, &available, nullptr))
+            return {};  // the child is gone
+        if (available == 0) {
+            if (GetTickCount64() > deadline)
+                return {};
+            Sleep(1);
+            continue;
+        }
+        char c;
+        if (!ReadFile(child.output, &c, 1, &n, nullptr) || n != 1 || c == '\n')
+            break;
         answer += c;
+    }
     while (!answer.empty() && answer.back() == '\r')
         answer.pop_back();
     return answer;

@@ -16,7 +16,8 @@ struct child_process {
 // Starts program (a file name beside this program) with the arguments.
 bool start_child(const std::string& program, const std::string& arguments, child_process& child);
 // Sends line (with its line break) unless it is empty, then returns the
-// next line the child answers, or "" when it is gone.
+// next line the child answers, or "" when it is gone or has not answered
+// within a minute.
 std::string ask_child(const child_process& child, const std::string& line);
 // Closes its input, which tells it to end, and waits until it has (ended
 // by force after 30 s).
