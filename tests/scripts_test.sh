@@ -120,9 +120,14 @@ check "the demo says the prefix was half made, again" said_half_made
 step "a Wine program beside demo.sh"
 sleep 120 | wine build/win32/vlc.exe >/dev/null 2>&1 &
 beside=$!
-sleep 2
+for ((i = 0; i < 60; i++)); do  # until Wine has started it: seconds through qemu-i386
+  [[ $(cat "/proc/$beside/comm" 2>/dev/null) == vlc.exe ]] && break
+  sleep 0.5
+done
 check "demo.sh plays beside another Wine program" demo_plays
-beside_runs() { kill -0 "$beside" 2>/dev/null && wine_processes | grep -q 'vlc\.exe'; }
+# Its process, by its command line: through qemu-i386 a Wine program's
+# name in /proc may stay "wine".
+beside_runs() { kill -0 "$beside" 2>/dev/null && tr '\0' ' ' <"/proc/$beside/cmdline" | grep -q 'vlc\.exe'; }
 check "the other program outlives demo.sh" beside_runs
 kill -TERM -- "-$beside" 2>/dev/null
 wait "$beside" 2>/dev/null
