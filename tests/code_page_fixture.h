@@ -6,8 +6,8 @@
 #include "tests/module_fixture.h"
 #include "tests/system.h"
 
-template <unsigned code_page>
 struct on_code_page : module_fixture {
+    explicit on_code_page(unsigned code_page) : code_page(code_page) {}
     void SetUp() override
     {
         module_fixture::SetUp();
@@ -19,4 +19,5 @@ struct on_code_page : module_fixture {
         restore_ansi_code_page();
         module_fixture::TearDown();
     }
+    const unsigned code_page;
 };

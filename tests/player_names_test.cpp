@@ -28,16 +28,9 @@ std::u16string look_alike(std::u16string_view name)
     return out;
 }
 
-template <unsigned code_page>
-struct names_on_code_page : on_code_page<code_page> {
-    using on_code_page<code_page>::write_ini;
-    using on_code_page<code_page>::load;
-    using on_code_page<code_page>::enable;
-    using on_code_page<code_page>::command;
-    using on_code_page<code_page>::restart;
-    using on_code_page<code_page>::calls;
-    using on_code_page<code_page>::ini_file;
-    using on_code_page<code_page>::settings_path;
+template <unsigned page>
+struct names_on_code_page : on_code_page {
+    names_on_code_page() : on_code_page(page) {}
 
     // The release's sample settings, as a player installs them, with
     // Romanize as given.

@@ -14,16 +14,9 @@ const std::string suffix = " - VLC media player";
 
 
 // A fixture for one ANSI code page; the rows run only under it.
-template <unsigned code_page>
-struct romanize_on_code_page : on_code_page<code_page> {
-    using on_code_page<code_page>::write_ini;
-    using on_code_page<code_page>::load;
-    using on_code_page<code_page>::enable;
-    using on_code_page<code_page>::command;
-    using on_code_page<code_page>::restart;
-    using on_code_page<code_page>::calls;
-    using on_code_page<code_page>::ini_file;
-    using on_code_page<code_page>::settings_path;
+template <unsigned page>
+struct romanize_on_code_page : on_code_page {
+    romanize_on_code_page() : on_code_page(page) {}
 
     // Each row's title played with Romanize=1 gives the row's bytes.
     template <class Rows>
