@@ -17,3 +17,18 @@ std::string to_ansi_text(std::u16string_view wide)
     }
     return out;
 }
+
+std::size_t character_size(std::string_view s, std::size_t at)
+{
+    const auto first = static_cast<unsigned char>(s[at]);
+    if (first < 0x80)
+        return 1;
+    if (!ansi_is_utf8())
+        return is_lead_byte(first) && at + 1 < s.size() ? 2 : 1;
+    const std::size_t size = first >= 0xF0 && first <= 0xF4 ? 4 : first >= 0xE0 && first <= 0xEF ? 3
+                             : first >= 0xC2 && first <= 0xDF ? 2 : 1;
+    std::size_t n = 1;
+    while (n < size && at + n < s.size() && (static_cast<unsigned char>(s[at + n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
+}

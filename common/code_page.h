@@ -1,14 +1,26 @@
 // The system's ANSI code page, in which every text of the module is: the
 // Windows code page functions, or natively a stand-in that models two
-// single-byte code pages (1252, the default, and 1251) and the kana of a
-// double-byte one (932).
+// single-byte code pages (1252, the default, and 1251), the kana of a
+// double-byte one (932) and UTF-8 (65001, which Windows 10 and 11 offer as
+// the ANSI code page).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-// Whether b begins a two-byte character in the ANSI code page.
+// Whether b begins a two-byte character in a double-byte ANSI code page
+// (932, 936, 949, 950); never on UTF-8.
 bool is_lead_byte(unsigned char b);
+
+// Whether the ANSI code page is UTF-8 (65001).
+bool ansi_is_utf8();
+
+// How many bytes the character that starts at s[at] takes in the ANSI
+// code page: a double-byte letter 2, a UTF-8 letter 2 to 4 (its
+// continuation bytes that are there), everything else 1; never past the
+// end of s.
+std::size_t character_size(std::string_view s, std::size_t at);
 
 // One character (a UTF-16 unit, or a surrogate pair) in the ANSI code
 // page as Windows converts a caption: its own bytes when the code page

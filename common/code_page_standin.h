@@ -2,6 +2,7 @@
 #pragma once
 
 // The code page the stand-in models from now on: 1252 (western European,
-// the default), 1251 (Cyrillic) or 932 (Japanese, double-byte).
+// the default), 1251 (Cyrillic), 932 (Japanese, double-byte) or 65001
+// (UTF-8).
 void standin_set_code_page(unsigned code_page);
 unsigned standin_code_page();

@@ -5,6 +5,8 @@
 
 bool is_lead_byte(unsigned char b) { return IsDBCSLeadByteEx(CP_ACP, b) != 0; }
 
+bool ansi_is_utf8() { return GetACP() == CP_UTF8; }
+
 std::string to_ansi(std::u16string_view one_character, bool& held)
 {
     const auto* wide = reinterpret_cast<const wchar_t*>(one_character.data());

@@ -31,7 +31,7 @@ text cut_between_characters(std::string_view s, std::size_t most)
         return text(s);
     std::size_t end = 0;
     for (std::size_t i = 0; i < s.size();) {
-        const std::size_t next = i + (is_lead_byte(static_cast<unsigned char>(s[i])) ? 2 : 1);
+        const std::size_t next = i + character_size(s, i);
         if (next > most)
             break;
         end = i = next;

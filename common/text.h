@@ -28,15 +28,16 @@ text cut_between_characters(std::string_view s, std::size_t most);
 // Calls at(offset) for each '|' of a list that is a character of its own
 // in the ANSI code page: the second byte of a double-byte letter (0x7C in
 // the Japanese "\x83\x7C") is part of that letter and separates nothing.
-// A UTF-16 list has no such bytes.
+// A UTF-16 list has no such bytes, nor has UTF-8, whose letters are all
+// bytes of 0x80 and above.
 template <class Ch, class At>
 void for_each_separator_in(std::basic_string_view<Ch> list, At&& at)
 {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto c = static_cast<std::make_unsigned_t<Ch>>(list[i]);
         if constexpr (sizeof(Ch) == 1) {
-            if (c >= 0x80 && is_lead_byte(c)) {  // every lead byte is above 0x80
-                ++i;  // the letter's second byte
+            if (c >= 0x80) {  // every lead byte is above 0x80
+                i += character_size(list, i) - 1;  // the letter's other bytes
                 continue;
             }
         }

@@ -2,8 +2,9 @@
 // settings file gives them, on each code page the stand-in models, with
 // Romanize on and off. Whatever the caption: the title is at most 254
 // bytes, holds no control byte once made printable (as the tag and the
-// line show it), and ends between two characters of the code page. A
-// caption that ends in " - " and a listed name is found and has a title.
+// line show it), and ends between two characters of the code page (UTF-8
+// too). A caption that ends in " - " and a listed name is found and has a
+// title.
 //
 // Input: one byte of choices, then UTF-16LE units: the name list, a unit
 // 0xFFFF, the caption's start; the listed name that ends the caption is
@@ -24,7 +25,7 @@ bool ends_between_characters(const text& s)
 {
     std::size_t i = 0;
     while (i < s.size())
-        i += is_lead_byte(static_cast<unsigned char>(s[i])) ? 2 : 1;
+        i += character_size(s, i);
     return i == s.size();
 }
 
@@ -34,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    const unsigned code_pages[] = {1252, 1251, 932};
+    const unsigned code_pages[] = {1252, 1251, 932, 65001};
     const unsigned choices = data[0];
-    standin_set_code_page(code_pages[choices % 3]);
+    standin_set_code_page(code_pages[choices & 3]);
     const bool romanize = choices & 4;
 
     std::u16string names, start;
@@ -48,9 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             (in_caption ? start : names) += u;
     }
+    // The names as the module takes them: a name in double quotes is the
+    // text between them.
     std::vector<std::u16string_view> listed;
     any_listed(std::u16string_view(names), [&](std::u16string_view name) {
-        listed.push_back(name);
+        if (name.size() >= 2 && name.front() == u'"' && name.back() == u'"')
+            name = name.substr(1, name.size() - 2);
+        if (!name.empty())
+            listed.push_back(name);
         return false;
     });
     const bool ends_in_a_name = !listed.empty() && (choices & 8);
@@ -64,9 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const player_window found = find_player_window("QWidget", both);
     if (ends_in_a_name && found.window != w)
         std::abort();
+    // A caption that is itself a listed name is an idle player, title or not.
+    bool caption_is_a_name = false;
+    for (const std::u16string_view name : listed)
+        caption_is_a_name = caption_is_a_name || name == caption;
     if (found.window != 0) {
         const std::optional<text> title = player_title(found, both, romanize);
-        if (ends_in_a_name && !title)
+        if (ends_in_a_name && !title && !caption_is_a_name)
             std::abort();
         if (title) {
             if (title->size() > 254 || !ends_between_characters(*title))
