@@ -15,5 +15,7 @@ void standin_desktop_retitle(window_handle window, const text& caption);
 void standin_desktop_retitle_wide(window_handle window, const std::u16string& caption);
 // The program file the window's process runs, as window_program gives it.
 void standin_desktop_set_program(window_handle window, const text& program);
+// Makes owner the window's owner, as a dialog made with a parent has.
+void standin_desktop_set_owner(window_handle window, window_handle owner);
 void standin_desktop_close(window_handle window);
 void standin_desktop_close_all();

@@ -33,6 +33,10 @@ void enumerate_windows(window_visitor visit, void* context);
 // that answers gives what a message would give.
 std::u16string window_caption(window_handle window);
 
+// Whether the window has an owner window: a dialog made with a parent,
+// which the window system keeps above its owner. A main window has none.
+bool window_is_owned(window_handle window);
+
 // The file name of the program whose process owns the window ("vlc.exe"),
 // as the window system names it; empty where it cannot be had (Windows XP,
 // or a process this one may not ask). Asks the process with the least

@@ -11,7 +11,8 @@ struct standin_window {
     window_handle handle;
     text window_class;
     std::u16string caption;  // as the window system stores it
-    text program;            // its process's program file; empty: unknown
+    text program = {};       // its process's program file; empty: unknown
+    window_handle owner = 0;  // the window that owns it; 0: none
 };
 
 std::vector<standin_window> windows;  // top of the order first
@@ -30,7 +31,7 @@ standin_window* find(window_handle h)
 window_handle standin_desktop_open(const text& window_class, const text& caption)
 {
     const window_handle h = next_handle++;
-    windows.insert(windows.begin(), {h, window_class, to_wide(caption)});
+    windows.insert(windows.begin(), {.handle = h, .window_class = window_class, .caption = to_wide(caption)});
     return h;
 }
 
@@ -50,6 +51,12 @@ void standin_desktop_set_program(window_handle window, const text& program)
 {
     if (standin_window* w = find(window))
         w->program = program;
+}
+
+void standin_desktop_set_owner(window_handle window, window_handle owner)
+{
+    if (standin_window* w = find(window))
+        w->owner = owner;
 }
 
 void standin_desktop_close(window_handle window)
@@ -77,6 +84,12 @@ std::u16string window_caption(window_handle window)
 {
     const standin_window* w = find(window);
     return w ? w->caption.substr(0, caption_read_limit) : std::u16string();
+}
+
+bool window_is_owned(window_handle window)
+{
+    const standin_window* w = find(window);
+    return w && w->owner != 0;
 }
 
 text window_program(window_handle window)

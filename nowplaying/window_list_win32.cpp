@@ -45,6 +45,11 @@ std::u16string window_caption(window_handle window)
     return std::u16string(reinterpret_cast<const char16_t*>(buffer), n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
+bool window_is_owned(window_handle window)
+{
+    return GetWindow(reinterpret_cast<HWND>(window), GW_OWNER) != nullptr;
+}
+
 text window_program(window_handle window)
 {
     DWORD process_id = 0;

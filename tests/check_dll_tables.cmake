@@ -3,12 +3,12 @@
 # from a MinGW runtime DLL, and from Windows' own DLLs nothing outside the
 # list below: what the module's code and the C++ runtime call. A thread
 # library (winpthread) would bring AddVectoredExceptionHandler,
-# SuspendThread, SetThreadContext and OpenProcess, among others; libstdc++'s
+# SuspendThread and SetThreadContext, among others; libstdc++'s
 # verbose terminate handler a demangler, setlocale, strerror and fputs.
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 set(allowed_imports
   # The module's own calls.
-  user32.dll:EnumWindows user32.dll:GetClassNameA user32.dll:InternalGetWindowText
+  user32.dll:EnumWindows user32.dll:GetClassNameA user32.dll:GetWindow user32.dll:InternalGetWindowText
   kernel32.dll:GetPrivateProfileStringA kernel32.dll:WritePrivateProfileStringA
   kernel32.dll:GetPrivateProfileStringW kernel32.dll:CreateFileA kernel32.dll:ReadFile
   user32.dll:GetWindowThreadProcessId kernel32.dll:OpenProcess

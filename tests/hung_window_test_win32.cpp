@@ -10,7 +10,9 @@
 #include <functional>
 #include <memory>
 
+#include "nowplaying/probe.h"
 #include "tests/module_fixture.h"
+#include "tools/desk/desk_win32.h"
 
 namespace {
 
@@ -106,5 +108,33 @@ TEST_F(hung_window_test, never_holds_up_the_refresh_vlc_or_the_check)
     EXPECT_EQ(module_state.current_title, "Song");
     EXPECT_NE(std::find(spoken.begin(), spoken.end(), "netoutline (30): :is now playing <i>Song</i>#SM"),
               spoken.end());
-    EXPECT_NE(std::find(spoken.begin(), spoken.end(), "speak: [VLC] VLC plays: Song"), spoken.end());
+    // The window is this very process's, so @VLC-Check says it is another program's.
+    EXPECT_NE(std::find_if(spoken.begin(), spoken.end(),
+                           [](const std::string& l) { return l.rfind("speak: [VLC] Another program's window is found first", 0) == 0; }),
+              spoken.end());
+}
+
+// Windows of this process that answer: the module asks none of them for
+// its caption either. Only a window system with messages can count them.
+using asked = module_fixture;
+
+TEST_F(asked, no_window_is_asked_for_its_caption)
+{
+    // A window of this process answers a caption request (WM_GETTEXT) on
+    // its own thread; the module reads what the window system holds.
+    // The decoys open last, so they are on top and met first.
+    const desk_window player = desk_open("QWidget", "Song - VLC media player");
+    std::vector<desk_window> others{desk_open("QWidget", "Notepad")};  // the player's class, but no marker
+    for (int i = 0; i < 20; ++i)
+        others.push_back(desk_open("Other" + std::to_string(i % 4), "Decoy - VLC media player"));
+
+    EXPECT_EQ(find_player_window("QWidget", "VLC media player").window, player);
+    load();
+    enable();
+    EXPECT_EQ(command({"vlc"}), -1);
+    EXPECT_EQ(command({"VLC-Check"}), -1);
+    EXPECT_EQ(module_state.current_title, "Song");
+    EXPECT_EQ(desk_caption_requests(player), 0u);
+    for (std::size_t i = 0; i < others.size(); ++i)
+        EXPECT_EQ(desk_caption_requests(others[i]), 0u) << "decoy " << i;
 }

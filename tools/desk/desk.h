@@ -17,15 +17,18 @@ desk_window desk_open(const std::string& window_class, const std::string& captio
 // this program. On the stand-in desktop, a window with that program.
 desk_window desk_open_player(const std::string& window_class, const std::string& caption,
                              const std::string& program = "vlc.exe");
+// Another window of a player's process, as VLC's dialogs are: its caption
+// from UTF-8, set as Unicode; owned by the player's window when `owned`
+// (a dialog made with a parent, which stays above its owner). It opens on
+// top and closes with the player.
+desk_window desk_open_beside(desk_window player, const std::string& window_class, const std::string& utf8_caption,
+                             bool owned);
 void desk_retitle(desk_window window, const std::string& caption);
 // Sets a player window's caption from UTF-8 as Unicode, so it may hold
 // letters beyond the ANSI code page, the way VLC sets its caption.
 void desk_retitle_wide(desk_window player, const std::string& utf8_caption);
 // Closes the window; a player process ends with its window.
 void desk_close(desk_window window);
-// How many times the window was asked for its caption since it opened
-// (only a window of this process is ever asked).
-std::size_t desk_caption_requests(desk_window window);
 // Closes every window opened here, ends every player process and forgets
 // the classes.
 void desk_close_all();

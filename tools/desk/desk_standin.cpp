@@ -39,6 +39,17 @@ desk_window desk_open_player(const std::string& window_class, const std::string&
     return w;
 }
 
+desk_window desk_open_beside(desk_window player, const std::string& window_class, const std::string& utf8_caption,
+                             bool owned)
+{
+    const desk_window w = standin_desktop_open(window_class, "");
+    standin_desktop_retitle_wide(w, utf16_of_utf8(utf8_caption));
+    standin_desktop_set_program(w, window_program(player));
+    if (owned)
+        standin_desktop_set_owner(w, player);
+    return w;
+}
+
 void desk_retitle(desk_window window, const std::string& caption)
 {
     standin_desktop_retitle(window, caption);
@@ -50,8 +61,5 @@ void desk_retitle_wide(desk_window player, const std::string& utf8_caption)
 }
 
 void desk_close(desk_window window) { standin_desktop_close(window); }
-
-// The stand-in desktop has no messages: nothing is ever asked.
-std::size_t desk_caption_requests(desk_window) { return 0; }
 
 void desk_close_all() { standin_desktop_close_all(); }

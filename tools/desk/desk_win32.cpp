@@ -103,6 +103,21 @@ desk_window desk_open_player(const std::string& window_class, const std::string&
     return reinterpret_cast<desk_window>(p.window);
 }
 
+desk_window desk_open_beside(desk_window player, const std::string& window_class, const std::string& utf8_caption,
+                             bool owned)
+{
+    const player_process* p = find_player(player);
+    if (!p)
+        return 0;
+    const std::string answer = tell(*p, {"window", window_class, utf8_caption, owned ? "owned" : "free"});
+    if (answer.rfind("ok ", 0) != 0)
+        return 0;
+    HWND w = reinterpret_cast<HWND>(std::stoull(answer.substr(3)));
+    if (w)
+        bring_to_top(w);
+    return reinterpret_cast<desk_window>(w);
+}
+
 void desk_retitle(desk_window window, const std::string& caption)
 {
     if (const player_process* p = find_player(window))

@@ -2,15 +2,21 @@
 // VLC's main window is on a player's machine. It is told what to do on
 // standard input, one command a line, fields separated by a tab, texts
 // escaped (\\, \r, \n, \t, \xHH), and answers each command with a line
-// "ok" once it is done (the first one with "ok HWND").
+// "ok" once it is done (the first one with "ok HWND"). A line may be of any
+// length.
 //
 //   open CLASS CAPTION   registers the class and opens the window (ANSI caption);
 //                        a Unicode window, as Qt's are, so its caption is
 //                        held as Unicode whichever way it is set
-//   caption TEXT         sets the caption through SetWindowTextA
-//   wcaption TEXT        sets the caption from UTF-8 through SetWindowTextW
-//   hang                 the window's thread never pumps messages again
-//   end of input         the process ends, and its window with it
+//   window CLASS CAPTION OWNED
+//                        opens another window of this process, its caption
+//                        from UTF-8, owned by the first one when OWNED is
+//                        "owned" (a dialog made with a parent), or not
+//                        ("free"); answers "ok HWND"
+//   caption TEXT         sets the first window's caption through SetWindowTextA
+//   wcaption TEXT        sets it from UTF-8 through SetWindowTextW
+//   hang                 the windows' thread never pumps messages again
+//   end of input         the process ends, and its windows with it
 #include <windows.h>
 
 #include <cstdio>
@@ -21,8 +27,35 @@
 
 namespace {
 
-// Work for the window's own thread, sent from the command thread.
-enum : UINT { set_caption_a = WM_APP + 1, set_caption_w, stop_pumping };
+// Work for the windows' own thread, sent from the command thread.
+enum : UINT { set_caption_a = WM_APP + 1, set_caption_w, stop_pumping, open_another };
+
+struct another_window {
+    std::wstring window_class;
+    std::wstring caption;
+    bool owned;
+    HWND window = nullptr;
+};
+
+std::wstring wide_of_utf8(const std::string& text)
+{
+    std::wstring wide(text.size() + 1, L'\0');
+    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                      static_cast<int>(wide.size()));
+    wide.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return wide;
+}
+
+LRESULT CALLBACK window_procedure(HWND w, UINT message, WPARAM wp, LPARAM lp);
+
+void register_class(const std::wstring& name)
+{
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = window_procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = name.c_str();
+    RegisterClassW(&wc);  // fails harmlessly when it is already registered
+}
 
 HANDLE hung = nullptr;  // set once the window's thread has stopped for good
 
@@ -35,6 +68,13 @@ LRESULT CALLBACK window_procedure(HWND w, UINT message, WPARAM wp, LPARAM lp)
     case set_caption_w:
         SetWindowTextW(w, reinterpret_cast<const std::wstring*>(lp)->c_str());
         return 0;
+    case open_another: {
+        auto* a = reinterpret_cast<another_window*>(lp);
+        register_class(a->window_class);
+        a->window = CreateWindowExW(0, a->window_class.c_str(), a->caption.c_str(), WS_OVERLAPPEDWINDOW, 0, 0,
+                                    200, 100, a->owned ? w : nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        return 0;
+    }
     case stop_pumping:
         SetEvent(hung);
         for (;;)
@@ -55,12 +95,7 @@ struct window_request {
 DWORD WINAPI window_thread(void* param)
 {
     auto* r = static_cast<window_request*>(param);
-    const std::wstring class_name(r->window_class.begin(), r->window_class.end());  // ASCII
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = window_procedure;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = class_name.c_str();
-    RegisterClassW(&wc);
+    register_class(std::wstring(r->window_class.begin(), r->window_class.end()));  // ASCII
     r->window = CreateWindowExA(0, r->window_class.c_str(), r->caption.c_str(), WS_OVERLAPPEDWINDOW,
                                 0, 0, 200, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetEvent(r->opened);
@@ -85,6 +120,22 @@ std::vector<std::string> fields(const std::string& line)
     }
 }
 
+// One line of standard input, of any length, without its line break;
+// false at the end of input.
+bool read_line(std::string& line)
+{
+    line.clear();
+    for (int c; (c = std::getchar()) != EOF;) {
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            return true;
+        }
+        line += static_cast<char>(c);
+    }
+    return !line.empty();
+}
+
 void answer(const std::string& line)
 {
     std::fputs((line + "\n").c_str(), stdout);
@@ -97,11 +148,7 @@ int main()
 {
     hung = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     window_request request;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, stdin)) {
-        std::string line = buffer;
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
+    for (std::string line; read_line(line);) {
         const std::vector<std::string> f = fields(line);
         const std::string& verb = f[0];
         const std::string text = f.size() > 1 ? f.back() : std::string();
@@ -112,14 +159,15 @@ int main()
             CloseHandle(CreateThread(nullptr, 0, window_thread, &request, 0, nullptr));
             WaitForSingleObject(request.opened, INFINITE);
             answer("ok " + std::to_string(reinterpret_cast<std::uintptr_t>(request.window)));
+        } else if (verb == "window" && f.size() == 4 && request.window) {
+            another_window a{wide_of_utf8(f[1]), wide_of_utf8(f[2]), f[3] == "owned"};
+            SendMessageW(request.window, open_another, 0, reinterpret_cast<LPARAM>(&a));
+            answer("ok " + std::to_string(reinterpret_cast<std::uintptr_t>(a.window)));
         } else if (verb == "caption" && request.window) {
             SendMessageA(request.window, set_caption_a, 0, reinterpret_cast<LPARAM>(&text));
             answer("ok");
         } else if (verb == "wcaption" && request.window) {
-            std::wstring wide(text.size() + 1, L'\0');
-            const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                              wide.data(), static_cast<int>(wide.size()));
-            wide.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+            const std::wstring wide = wide_of_utf8(text);
             SendMessageA(request.window, set_caption_w, 0, reinterpret_cast<LPARAM>(&wide));
             answer("ok");
         } else if (verb == "hang" && request.window) {
