@@ -1,5 +1,6 @@
 #include "commands/commands.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,16 +58,71 @@ void say(const text& words) { f2_speak(feedback_line(words).c_str()); }
 
 // The reason that begins @VLC-Check's line about a window, by verdict.
 const char* const reasons[] = {
-    "VLC plays",                                                      // plays
-    "Nothing playing (the title does not end in \" - \" and a name)",  // nothing_plays
-    "Plays, but a window above it is found first",                   // behind_plays
-    "Plays nothing, and a window above it is found first",           // behind_idle
-    "Class not in WinClass",                                         // wrong_class
-    "No name from PlayerName in the title",                          // no_name
-    "Not VLC's window",                                              // not_vlc
+    "VLC plays",                                                            // plays
+    "Nothing playing, the title is VLC's name alone",                       // nothing_plays
+    "Nothing to show, the title before VLC's name is empty",                // empty_title
+    "Idle, and hides a VLC behind it that plays; close this one",           // idle_above_playing
+    "Another program's window is found first, let in by WinClass",          // other_by_class
+    "Another program's window is found first, let in by PlayerName",        // other_by_name
+    "Plays, but a window above it is found first",                          // behind_plays
+    "Plays nothing, and a window above it is found first",                  // behind_idle
+    "VLC's own window, not a title",                                        // vlc_window
+    "Class not in WinClass",                                                // wrong_class
+    "No name from PlayerName in the title",                                 // no_name
+    "VLC names itself in a script this Windows cannot show, so take the PlayerName line of the zip's "
+    "ROVIriv.ini, kept as UTF-16",                                          // name_unshowable
+    "The title holds a name, but is neither the name nor ends in \" - \" and it",  // no_ending
+    "Not VLC's window",                                                     // not_vlc
 };
+static_assert(std::size(reasons) == window_look::not_vlc + 1, "a reason for each verdict");
 const char* const no_window = "No window looks like VLC";
-const char* const more_windows = "more windows look like VLC";
+
+// A count of windows: "1 more window", "3 more windows".
+text more_windows(std::size_t n)
+{
+    return std::to_string(n) + (n == 1 ? " more window looks" : " more windows look") + " like VLC";
+}
+
+// The PlayerName line: the names the code page can show, as many as fit,
+// and how many others there are.
+text player_name_line(const settings_record& s)
+{
+    std::vector<text> shown;
+    std::size_t unshowable = 0;
+    if (!s.player_name_unicode.empty()) {
+        any_listed(std::u16string_view(s.player_name_unicode), [&](std::u16string_view name) {
+            bool held = true;
+            for (std::size_t i = 0; i < name.size() && held; ++i)
+                if (name[i] >= 0x80)
+                    to_ansi(name.substr(i, 1), held);
+            if (held)
+                shown.push_back(to_ansi_text(name));
+            else
+                ++unshowable;
+            return false;
+        });
+    } else {
+        any_listed(std::string_view(s.player_name), [&](std::string_view name) {
+            shown.emplace_back(name);
+            return false;
+        });
+    }
+    const text tail = unshowable ? ", and " + std::to_string(unshowable) + " in scripts this Windows cannot show" : "";
+    constexpr std::size_t room = 254 - 6;  // after "[VLC] "
+    text line = "PlayerName=";
+    std::size_t listed = 0;
+    for (const text& name : shown) {
+        const text more = ", and " + std::to_string(shown.size() - listed - 1) + " more";
+        const text next = line + (listed ? "|" : "") + name;
+        if (next.size() + (listed + 1 < shown.size() ? more.size() : 0) + tail.size() > room)
+            break;
+        line = next;
+        ++listed;
+    }
+    if (listed < shown.size())
+        line += ", and " + std::to_string(shown.size() - listed) + " more";
+    return line + tail;
+}
 
 // The state line: enabled or not, and how to turn it on that fits how the
 // module was loaded. A module that asked the client at load only waits for
@@ -85,12 +141,17 @@ text state_line()
 }
 
 // One window's line: the reason first, so that a long caption cannot cut
-// it off, then the window's program where known, class and caption.
+// it off, then the window's program where known, class and caption. A
+// playing VLC's line gives its program and the title.
 text look_line(const window_look& look)
 {
     text line = reasons[look.why];
-    if (!look.ending.empty())
+    if (look.why == window_look::plays)
+        return line + (look.program.empty() ? "" : " in " + look.program) + ": " + look.title;
+    if (look.why == window_look::no_name && !look.ending.empty())
         line += ", which ends in \"" + look.ending + "\"";
+    if (!look.let_in.empty())
+        line += " (" + look.let_in + ")";
     line += ": ";
     if (!look.program.empty())
         line += look.program + ", ";
@@ -109,19 +170,19 @@ void check_player()
     const player_survey survey =
         survey_player_windows(s.win_class, {s.player_name, s.player_name_unicode}, s.romanize, 5);
     if (!survey.shown.empty() && survey.shown.front().why == window_look::plays) {
-        say(text(reasons[window_look::plays]) + ": " + survey.shown.front().title);
+        say(look_line(survey.shown.front()));
         return;
     }
     if (survey.shown.empty()) {
         say(text(no_window) + ". Is VLC running, with \"Show playing item name in window title\" on?");
         say("WinClass=" + s.win_class);
-        say("PlayerName=" + s.player_name);
+        say(player_name_line(s));
         return;
     }
     for (const window_look& look : survey.shown)
         say(look_line(look));
     if (survey.more > 0)
-        say("And " + std::to_string(survey.more) + " " + more_windows + ", not shown.");
+        say("And " + more_windows(survey.more) + ", not shown.");
 }
 
 // Compared in this order against the first word, upper-cased.

@@ -72,7 +72,7 @@ void show_about()
     f2_speak("Tunecrier V" TUNECRIER_VERSION);
     f2_speak("Tunecrier: now playing from VLC, written by the Tunecrier team.");
     f2_speak("[VLC] <a href=\"https://tunecrier.invalid/support\">Support Website</a>");
-    f2_speak("Commands: @VLC-AutoEnable, @VLC-Reload, @vlc");
+    f2_speak("Commands: @VLC-AutoEnable, @VLC-Reload, @VLC-Check, @vlc");
 }
 
 }  // namespace

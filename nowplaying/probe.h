@@ -1,6 +1,7 @@
 // Finding the player's main window and cutting the title out of its
 // caption, which the player sets to "<title> - <its name>": "VLC media
-// player" in English, its name in the player's language elsewhere.
+// player" in English, its name in the player's language elsewhere, and
+// the name alone while nothing plays.
 #pragma once
 
 #include <optional>
@@ -15,6 +16,8 @@
 // otherwise). A Unicode list is matched against the caption as Unicode,
 // so a name in a script the code page lacks is found, and only that name;
 // an ANSI list is matched against the caption as the ANSI read gives it.
+// Blanks around a name are dropped, unless the name is written in double
+// quotes ("ቪኤልሲ ማጫወቻ "): then it is the text between them, exactly.
 struct player_names {
     std::string_view ansi;
     std::u16string_view unicode;
@@ -40,12 +43,19 @@ struct player_window {
 // itself, case-sensitively, over the whole class name. An empty
 // alternative matches nothing. Allocates nothing.
 bool class_matches(std::string_view pattern, std::string_view window_class);
+// The first alternative of the pattern that the class matches; empty for
+// none.
+std::string_view matching_alternative(std::string_view pattern, std::string_view window_class);
 
-// The first top-level window, in the window system's order, whose class
-// qualifies under win_class and whose caption contains any of the
-// '|'-separated player names (case-sensitive; blanks around a name are
-// dropped, and empty names skipped). The caption is read whole, however
-// long, without asking the window.
+// The player's main window: the first top-level window, in the window
+// system's order, whose class qualifies under win_class, that has no owner
+// window (a dialog has its main window as owner), and whose caption is one
+// of the player's names (an idle player) or ends in " - " and one of them
+// (a playing one); case-sensitive. A window whose title is one of VLC's
+// own window titles ("Preferences", "Meldungen": VLC 4 ends every window's
+// caption with its name) is passed over while a later window qualifies,
+// and taken when none does, so a song called "Messages" still plays. The
+// caption is read whole, however long, without asking the window.
 player_window find_player_window(const text& win_class, const player_names& names);
 
 // The caption without " - " and the first of the player names, in the
@@ -64,17 +74,29 @@ std::optional<std::size_t> extract_title(std::u16string_view caption, std::u16st
 // (254) bytes, cut between two characters.
 std::optional<text> player_title(const player_window& found, const player_names& names, bool romanize);
 
+// Whether a title is one of VLC's own window titles, in any of VLC's
+// languages, and whether a name is one VLC itself gives itself.
+bool is_vlc_window_title(std::u16string_view title);
+bool is_vlc_player_name(std::u16string_view name);
+
 // What @VLC-Check reports of a window that looks like VLC's: a class that
 // qualifies, or a caption that holds "VLC" or one of the player's names.
 struct window_look {
     enum verdict {
-        plays,          // the search finds it, and it plays `title`
-        nothing_plays,  // the search finds it, and its caption has no title
-        behind_plays,   // it would play `title`, but the search stops at a window above it
-        behind_idle,    // it qualifies, plays nothing, and a window above it is found first
-        wrong_class,    // its class does not qualify under the class pattern
-        no_name,        // its caption holds none of the player's names
-        not_vlc,        // a window of another program than VLC's, which no setting should find
+        plays,              // the search finds it, VLC's (or a program that cannot be known), and it plays `title`
+        nothing_plays,      // the search finds it, and its caption is a name alone
+        empty_title,        // the search finds it, and its title before " - " and the name is empty
+        idle_above_playing, // the search finds it idle, and a VLC behind it plays
+        other_by_class,     // the search finds it, but it is another program's; a VLC name lets it in
+        other_by_name,      // the search finds it, another program's, let in by a name that is not VLC's
+        behind_plays,       // it would play `title`, but the search stops at a window above it
+        behind_idle,        // it qualifies, plays nothing, and a window above it is found first
+        vlc_window,         // one of VLC's own windows: a dialog, or a title of VLC's own windows
+        wrong_class,        // its class does not qualify under the class pattern
+        no_name,            // its caption does not end in a name of the player's; `ending` is what it ends in
+        name_unshowable,    // the same, in VLC's program, and its ending has letters the code page lacks
+        no_ending,          // its caption holds a name, but is neither the name nor ends in " - " and it
+        not_vlc,            // a window of another program than VLC's, which no setting should find
     };
     window_handle window;
     text program;  // the program file of its process ("vlc.exe"); empty when unknown
@@ -83,6 +105,7 @@ struct window_look {
     verdict why;
     text title;   // for plays and behind_plays, as player_title gives it
     text ending;  // for no_name in VLC's program: what its caption ends with, a name to add
+    text let_in;  // for other_by_class and other_by_name: the WinClass alternative or the name
 };
 
 // The program file of VLC's own process.
@@ -106,10 +129,10 @@ struct player_survey {
 
 // Every top-level window that looks like VLC's, the `most` most telling of
 // them first: the window the search finds; one that would play but a
-// window above it hides; other windows of VLC's program; windows whose
-// caption holds "VLC" or a player name; other windows whose class
-// qualifies. In the window system's order within each. Reads every
-// window's class and caption once, asking no window, the program of each
-// that looks like VLC's, and keeps nothing.
+// window above it hides; VLC's own windows passed over; other windows of
+// VLC's program; windows whose caption holds "VLC" or a player name; other
+// windows whose class qualifies. In the window system's order within each.
+// Reads every window's class and caption once, asking no window, the
+// program of each that looks like VLC's, and keeps nothing.
 player_survey survey_player_windows(const text& win_class, const player_names& names, bool romanize,
                                     std::size_t most);

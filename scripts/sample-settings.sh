@@ -8,13 +8,19 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/packaging/ROVIriv.ini}
-names=$(awk -F'\t' '!/^#/ && $1 != "language" && !seen[$2]++ { printf "%s%s", sep, $2; sep = "|" }' \
+# A name with a blank at an end (Amharic's) in double quotes, which keep
+# it; the first name is English, so the value never both starts and ends
+# with a quote, which Windows would drop.
+names=$(awk -F'\t' '!/^#/ && $1 != "language" && !seen[$2]++ {
+                      name = $2 ~ /^ | $/ ? "\"" $2 "\"" : $2
+                      printf "%s%s", sep, name; sep = "|" }' \
           "$here/packaging/vlc-player-names.tsv")
 {
   printf '\xFF\xFE'
   sed 's/$/\r/' <<TEXT | iconv -f UTF-8 -t UTF-16LE
-; Tunecrier's settings, as the release ships them: they find VLC 2 and 3,
-; plain or with skins, in each of the 73 languages VLC speaks.
+; Tunecrier's settings, as the release ships them: they find VLC 2, 3 and 4,
+; plain or with skins, in each of the 73 languages VLC speaks, by every
+; name each VLC 3 release gives itself.
 ; The module's own defaults, for any key this file leaves out, are
 ; WinClass=QWidget and PlayerName=VLC media player: they find only an
 ; English VLC 2.
@@ -33,11 +39,13 @@ DescNone=[Nothing playing]
 ; Line @vlc sends while nothing plays (sent as written)
 SayNone=:is currently playing nothing.
 ; Window class of VLC's main window: QWidget in VLC 2, Qt5QWindowIcon or
-; Qt5152QWindowIcon (and so on) in VLC 3, SkinWindowClass with skins.
+; Qt5152QWindowIcon (and so on) in VLC 3 and Qt 6's in VLC 4,
+; Qt*QWindowOwnDCIcon when Qt draws with OpenGL, SkinWindowClass with skins.
 ; | separates alternatives; * stands for any run of characters.
-WinClass=QWidget|Qt*QWindowIcon|SkinWindowClass
+WinClass=QWidget|Qt*QWindowIcon|Qt*QWindowOwnDCIcon|SkinWindowClass
 ; How VLC names itself at the end of its window title, in each language
-; it speaks; | separates names. Tunecrier only reads this key.
+; it speaks; | separates names, and a name in double quotes keeps the
+; blanks at its ends. Tunecrier only reads this key.
 PlayerName=$names
 ; 1: a title in a script your Windows cannot show (Russian or Japanese on
 ; an English Windows, say) is written in Latin letters instead of "?";

@@ -1,5 +1,6 @@
 // The chat commands, through on_command as the host calls it.
 #include "tests/module_fixture.h"
+#include "tests/system.h"
 #include "tests/utf8.h"
 #include "tests/settings_files.h"
 
@@ -178,9 +179,9 @@ TEST_F(check_command, tells_what_the_module_sees)
     const std::string long_title(281, 'c');
     const std::u16string bengali = u"VLC মিডিয়া প্লেয়ার";
     const row rows[] = {
-        {"VLC 2 playing", "QWidget", "Song" + suffix, {"[VLC] VLC plays: Song"}},
+        {"VLC 2 playing", "QWidget", "Song" + suffix, {"[VLC] VLC plays in vlc.exe: Song"}},
         {"a title too long for the line", "QWidget", long_title + suffix,
-         {"[VLC] VLC plays: " + std::string(234, 'c') + "..."}},
+         {"[VLC] VLC plays in vlc.exe: " + std::string(223, 'c') + "..."}},
         {"a German VLC 3 under the defaults", "Qt5QWindowIcon", "Lied - VLC Media Player",
          {"[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"Lied - VLC Media Player\""}},
         {"nothing at all", nullptr, "",
@@ -194,10 +195,20 @@ TEST_F(check_command, tells_what_the_module_sees)
         {"another program that names VLC is not VLC", "Browser", "VLC media player - Download",
          {"[VLC] Not VLC's window: chat.exe, Browser \"VLC media player - Download\""}, "chat.exe"},
         {"an idle VLC", "QWidget", "VLC media player",
-         {"[VLC] Nothing playing (the title does not end in \" - \" and a name): vlc.exe, QWidget \"VLC media player\""}},
+         {"[VLC] Nothing playing, the title is VLC's name alone: vlc.exe, QWidget \"VLC media player\""}},
+        {"an empty title", "QWidget", suffix,
+         {"[VLC] Nothing to show, the title before VLC's name is empty: vlc.exe, QWidget \"" + suffix + "\""}},
+        {"another program's window found first, let in by its class", "QWidget", "Some chat" + suffix,
+         {"[VLC] Another program's window is found first, let in by WinClass (QWidget): chat.exe, QWidget "
+          "\"Some chat - VLC media player\""},
+         "chat.exe"},
+        {"another program's window found first, let in by a name", "QWidget", "Telegram",
+         {"[VLC] Another program's window is found first, let in by PlayerName (Telegram): chat.exe, QWidget "
+          "\"Telegram\""},
+         "chat.exe", "[Main]\r\nPlayerName=VLC media player|Telegram\r\n"},
         {"a caption with control bytes", "Qt5QWindowIcon", "A\r\nB\x7F" + suffix,
          {"[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"A  B " + suffix + "\""}},
-        {"VLC in Bengali, with a Unicode settings file", "QWidget", "", {"[VLC] VLC plays: Song"}, "vlc.exe",
+        {"VLC in Bengali, with a Unicode settings file", "QWidget", "", {"[VLC] VLC plays in vlc.exe: Song"}, "vlc.exe",
          utf16le_file(u"[Main]\r\nPlayerName=" + bengali + u"\r\n")},
     };
     for (const row& r : rows) {
@@ -209,7 +220,7 @@ TEST_F(check_command, tells_what_the_module_sees)
         if (r.window_class) {
             const desk_window w = desk_open_player(r.window_class, r.caption, r.program);
             ASSERT_NE(w, 0u);
-            if (!r.settings.empty())
+            if (r.caption.empty())
                 desk_retitle_wide(w, "Song - " + utf8_of(bengali));
         }
         load();
@@ -256,7 +267,7 @@ TEST_F(check_command, on_a_busy_desktop_the_telling_windows_come_first)
     enable();
     EXPECT_EQ(check(), (lines{
                            enabled_line,
-                           "[VLC] Nothing playing (the title does not end in \" - \" and a name): vlc.exe, "
+                           "[VLC] Idle, and hides a VLC behind it that plays; close this one: vlc.exe, "
                            "Qt5QWindowIcon \"VLC media player\"",
                            "[VLC] Plays, but a window above it is found first: vlc.exe, Qt5QWindowIcon \"Song" +
                                suffix + "\"",
@@ -266,7 +277,7 @@ TEST_F(check_command, on_a_busy_desktop_the_telling_windows_come_first)
                            "vlc.exe, Qt5QWindowIcon \"Adjustments and Effects\"",
                            "[VLC] Not VLC's window: chat.exe, MozillaWindowClass \"How to use VLC media player - "
                            "Browser\"",
-                           "[VLC] And 1 more windows look like VLC, not shown.",
+                           "[VLC] And 1 more window looks like VLC, not shown.",
                        }));
     for (const std::string& l : check())
         EXPECT_EQ(l.find("Telegram"), std::string::npos) << "never offered as a name: " << l;
@@ -284,7 +295,7 @@ TEST_F(check_command, lists_at_most_five_windows_with_the_one_the_search_finds)
     enable();
     const lines l = check();
     ASSERT_EQ(l.size(), 7u);
-    EXPECT_EQ(l[1], "[VLC] Nothing playing (the title does not end in \" - \" and a name): vlc.exe, QWidget "
+    EXPECT_EQ(l[1], "[VLC] Idle, and hides a VLC behind it that plays; close this one: vlc.exe, QWidget "
                     "\"VLC media player\"");
     EXPECT_EQ(l[2], "[VLC] Plays, but a window above it is found first: vlc.exe, QWidget \"Other" + suffix + "\"");
     EXPECT_EQ(l[3], "[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"Clip 5" + suffix + "\"");
@@ -301,4 +312,86 @@ TEST_F(check_command, a_long_caption_is_cut_to_the_line_after_the_reason)
     EXPECT_EQ(l[1].size(), 254u);
     EXPECT_EQ(l[1].substr(0, 50), "[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIc");
     EXPECT_EQ(l[1].substr(251), "...");
+}
+
+// Desktops of VLC and other programs, each window with its program: the
+// line about the window found names its program and is true for it.
+TEST_F(check_command, tells_the_truth_about_each_window)
+{
+    struct window {
+        std::string window_class, caption;  // the caption in UTF-8
+        std::string program = "vlc.exe";
+        bool owned_by_the_first = false;
+    };
+    struct row {
+        const char* name;
+        std::string settings;        // empty: none
+        std::vector<window> windows;  // bottom to top
+        lines after_the_first;
+    };
+    const std::string sample = file_content(program_folder() + "sample/ROVIriv.ini");
+    const std::string vlc4 = "Qt680QWindowIcon";
+    const row rows[] = {
+        {"another program's window above a playing VLC", "[Main]\r\nWinClass=QWidget|Qt*QWindowIcon\r\n",
+         {{"Qt5QWindowIcon", "Song" + suffix}, {"Qt5QWindowIcon", "Some chat" + suffix, "chat.exe"}},
+         {"[VLC] Another program's window is found first, let in by WinClass (Qt*QWindowIcon): chat.exe, "
+          "Qt5QWindowIcon \"Some chat - VLC media player\"",
+          "[VLC] Plays, but a window above it is found first: vlc.exe, Qt5QWindowIcon \"Song - VLC media player\""}},
+        {"a chat window VLC media player fans above a playing VLC", "",
+         {{"QWidget", "Song" + suffix}, {"QWidget", "VLC media player fans", "chat.exe"}},
+         {"[VLC] VLC plays in vlc.exe: Song"}},
+        {"VLC's name in a script this Windows cannot show, as an ANSI file has it", "",
+         {{"QWidget", "Song - VLC মিডিয়া প্লেয়ার"}},
+         {"[VLC] VLC names itself in a script this Windows cannot show, so take the PlayerName line of the zip's "
+          "ROVIriv.ini, kept as UTF-16: vlc.exe, QWidget \"Song - VLC " + to_ansi_text(u"মিডিয়া প্লেয়ার") + "\""}},
+        {"a stopped VLC 4 under its dialogs", sample,
+         {{vlc4, "VLC media player"}, {vlc4, "Messages" + suffix}, {vlc4, "Preferences" + suffix, "vlc.exe", true}},
+         {"[VLC] Nothing playing, the title is VLC's name alone: vlc.exe, " + vlc4 + " \"VLC media player\"",
+          "[VLC] VLC's own window, not a title: vlc.exe, " + vlc4 + " \"Preferences - VLC media player\"",
+          "[VLC] VLC's own window, not a title: vlc.exe, " + vlc4 + " \"Messages - VLC media player\""}},
+        {"VLC 4 playing under its dialogs", sample,
+         {{vlc4, "Song" + suffix}, {vlc4, "Messages" + suffix}, {vlc4, "Preferences" + suffix, "vlc.exe", true}},
+         {"[VLC] VLC plays in vlc.exe: Song"}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        restart();
+        desk_close_all();
+        std::filesystem::remove(ini_file());
+        if (!r.settings.empty())
+            write_ini(r.settings);
+        desk_window first = 0;
+        for (const window& w : r.windows) {
+            desk_window opened = 0;
+            if (first && w.program == "vlc.exe") {
+                opened = desk_open_beside(first, w.window_class, w.caption, w.owned_by_the_first);
+            } else {
+                opened = desk_open_player(w.window_class, "placeholder", w.program);
+                desk_retitle_wide(opened, w.caption);
+            }
+            ASSERT_NE(opened, 0u);
+            first = first ? first : opened;
+        }
+        load();
+        enable();
+        lines expected = {enabled_line};
+        expected.insert(expected.end(), r.after_the_first.begin(), r.after_the_first.end());
+        EXPECT_EQ(check(), expected);
+    }
+}
+
+TEST_F(check_command, with_no_vlc_shows_the_names_this_windows_can_show_and_counts_the_others)
+{
+    std::filesystem::copy_file(program_folder() + "sample/ROVIriv.ini", ini_file());
+    load();
+    enable();
+    const lines l = check();
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[1], "[VLC] No window looks like VLC. Is VLC running, with \"Show playing item name in window title\" on?");
+    EXPECT_EQ(l[2], "[VLC] WinClass=QWidget|Qt*QWindowIcon|Qt*QWindowOwnDCIcon|SkinWindowClass");
+    EXPECT_EQ(l[3].rfind("[VLC] PlayerName=VLC media player|VLC-mediaspeler|Reproductor multimedia VLC|", 0), 0u) << l[3];
+    EXPECT_EQ(l[3].find('?'), std::string::npos) << "no name of question marks: " << l[3];
+    const std::string tail = ", and 44 in scripts this Windows cannot show";
+    ASSERT_GT(l[3].size(), tail.size());
+    EXPECT_EQ(l[3].substr(l[3].size() - tail.size()), tail) << "on code page 1252: " << l[3];
 }

@@ -45,16 +45,22 @@ lines section(const lines& guide, const std::string& heading)
     return out;
 }
 
-// VLC's names table: each language's name, and whether a code page holds it.
-std::vector<std::pair<std::string, bool>> names_table()
+// VLC's names table: a row for each name of each language, with the VLC 3
+// releases that use it and whether a code page holds it.
+struct name_row {
+    std::string language, name, releases;
+    bool in_a_code_page;
+};
+
+std::vector<name_row> names_table()
 {
     std::ifstream in(program_folder() + "guide/vlc-player-names.tsv", std::ios::binary);
-    std::vector<std::pair<std::string, bool>> rows;
+    std::vector<name_row> rows;
     for (std::string l; std::getline(in, l);) {
         if (l.empty() || l[0] == '#' || l.rfind("language\t", 0) == 0)
             continue;
-        const auto a = l.find('\t'), b = l.find('\t', a + 1);
-        rows.emplace_back(l.substr(a + 1, b - a - 1), l.substr(b + 1) != "-");
+        const auto a = l.find('\t'), b = l.find('\t', a + 1), c = l.find('\t', b + 1);
+        rows.push_back({l.substr(0, a), l.substr(a + 1, b - a - 1), l.substr(b + 1, c - b - 1), l.substr(c + 1) != "-"});
     }
     return rows;
 }
@@ -140,13 +146,14 @@ TEST_F(guide, gives_each_key_with_the_default_the_module_reads)
 TEST_F(guide, gives_vlcs_names_and_counts_as_the_names_table_has_them)
 {
     const auto table = names_table();
-    std::set<std::string> names;
-    std::size_t in_no_code_page = 0;
-    for (const auto& [name, in_a_code_page] : table) {
-        names.insert(name);
-        in_no_code_page += in_a_code_page ? 0 : 1;
+    std::set<std::string> languages, names, in_no_code_page;
+    for (const name_row& r : table) {
+        languages.insert(r.language);
+        names.insert(r.name);
+        if (!r.in_a_code_page)
+            in_no_code_page.insert(r.name);
     }
-    ASSERT_EQ(table.size(), 73u) << "VLC's languages";
+    ASSERT_EQ(languages.size(), 73u) << "VLC's languages";
 
     const lines g = guide_lines();
     std::string all;
@@ -155,24 +162,34 @@ TEST_F(guide, gives_vlcs_names_and_counts_as_the_names_table_has_them)
     // The zip's file lists them all; those no code page holds need it kept
     // as Unicode, and the guide says how many they are.
     EXPECT_NE(all.find("73 of its 73"), std::string::npos);
-    EXPECT_NE(all.find(std::to_string(in_no_code_page) + " of them"), std::string::npos);
+    EXPECT_NE(all.find(std::to_string(names.size()) + " names"), std::string::npos);
+    EXPECT_NE(all.find(std::to_string(in_no_code_page.size()) + " of them"), std::string::npos);
     EXPECT_NE(all.find("kept as Unicode (UTF-16)"), std::string::npos);
 
-    // The table of common languages: each name is VLC's own.
+    // The table of common languages: each name is VLC's own, in the
+    // releases the row gives: "(3.0.21)", "(3.0.23 on)", or every one.
     const lines settings = section(g, "5. Settings");
     auto row = std::find_if(settings.begin(), settings.end(),
                             [](const std::string& l) { return l.rfind("VLC's name in some common languages", 0) == 0; });
     ASSERT_NE(row, settings.end());
+    while (row != settings.end() && !row->empty())
+        ++row;  // the table's heading
     int checked = 0;
-    for (row += 2; row != settings.end() && !row->empty(); ++row) {
+    for (++row; row != settings.end() && !row->empty(); ++row) {
         const auto gap = row->find("   ", 4);
         if (gap == std::string::npos)
             continue;  // a language list that goes on on the next line
         const std::string name = row->substr(row->find_first_not_of(' ', gap));
-        EXPECT_TRUE(names.count(name)) << "not one of VLC's names: " << name;
+        const std::string releases = row->find("(3.0.21)") != std::string::npos      ? "3.0.21"
+                                     : row->find("(3.0.23 on)") != std::string::npos ? "3.0.23 3.0.24"
+                                                                                     : "3.0.21 3.0.23 3.0.24";
+        SCOPED_TRACE(*row);
+        EXPECT_TRUE(std::any_of(table.begin(), table.end(),
+                                [&](const name_row& r) { return r.name == name && r.releases == releases; }))
+            << "not a name VLC gives itself in those releases";
         ++checked;
     }
-    EXPECT_GE(checked, 10);
+    EXPECT_GE(checked, 20);
 }
 
 TEST_F(guide, gives_safe_advice_for_each_reason_vlc_check_can_give)

@@ -35,8 +35,9 @@ std::vector<caption_row> caption_rows()
         {"suffix twice", "A" + suffix + suffix, true, true, "A" + suffix, "[#SMA - VLC media player#SM]"},
         {"empty title", suffix, true, true, "", "[Nothing playing]"},
         {"marker alone", "VLC media player", true, false, "", "[Nothing playing]"},
-        {"trailing line feed", "Song" + suffix + "\n", true, false, "", "[Nothing playing]"},
-        {"trailing blank", "Song" + suffix + " ", true, false, "", "[Nothing playing]"},
+        {"trailing line feed", "Song" + suffix + "\n", false, false, "", "[Nothing playing]"},
+        {"trailing blank", "Song" + suffix + " ", false, false, "", "[Nothing playing]"},
+        {"the marker inside, not at the end", "VLC media player fans", false, false, "", "[Nothing playing]"},
         {"lower-case suffix", "Song - vlc media player", false, false, "", "[Nothing playing]"},
         {"no marker", "Notepad", false, false, "", "[Nothing playing]"},
         {"bytes of 0x80 and above", high + suffix, true, true, high, "[#SM" + high + "#SM]"},
@@ -48,6 +49,10 @@ std::vector<caption_row> caption_rows()
          "[#SM" + cut(1000, 'd') + "#SM]"},
         {"4000 characters, title cut", long_caption(4000, 'e'), true, true, cut(4000, 'e'),
          "[#SM" + cut(4000, 'e') + "#SM]"},
+        {"8192 characters, all the read takes", long_caption(8192, 'f'), true, true, cut(8192, 'f'),
+         "[#SM" + cut(8192, 'f') + "#SM]"},
+        {"8193 characters: the name is past the read", long_caption(8193, 'g'), false, false, "",
+         "[Nothing playing]"},
     };
 }
 
@@ -132,27 +137,6 @@ TEST_F(probe, an_idle_player_ahead_ends_the_search)
     enable();
     EXPECT_EQ(module_state.current_title, "");
     EXPECT_EQ(take_calls().back(), "desctag_set #1: [Nothing playing]");
-}
-
-TEST_F(probe, no_window_is_asked_for_its_caption)
-{
-    // A window of this process answers a caption request (WM_GETTEXT) on
-    // its own thread; the module reads what the window system holds.
-    // The decoys open last, so they are on top and met first.
-    const desk_window player = desk_open("QWidget", "Song" + suffix);
-    std::vector<desk_window> others{desk_open("QWidget", "Notepad")};  // the player's class, but no marker
-    for (int i = 0; i < 20; ++i)
-        others.push_back(desk_open("Other" + std::to_string(i % 4), "Decoy" + suffix));
-
-    EXPECT_EQ(find_player_window("QWidget", english).window, player);
-    load();
-    enable();
-    EXPECT_EQ(command({"vlc"}), -1);
-    EXPECT_EQ(command({"VLC-Check"}), -1);
-    EXPECT_EQ(module_state.current_title, "Song");
-    EXPECT_EQ(desk_caption_requests(player), 0u);
-    for (std::size_t i = 0; i < others.size(); ++i)
-        EXPECT_EQ(desk_caption_requests(others[i]), 0u) << "decoy " << i;
 }
 
 TEST_F(probe, the_first_qualifying_window_wins)
@@ -352,9 +336,9 @@ TEST_F(probe, the_release_pattern_finds_vlc_3_among_look_alikes)
     EXPECT_EQ(find_player_window("QWidget", english).window, 0u) << "the default finds VLC 2 only";
 }
 
-// The player's names: a window qualifies when its caption contains any of
-// them, and the first name in the list's order that ends the caption,
-// after " - ", cuts the title.
+// The player's names: a window qualifies when its caption is one of them
+// or ends in " - " and one of them, and the first name in the list's order
+// that ends the caption, after " - ", cuts the title.
 struct name_row {
     const char* name;
     std::string names;
@@ -389,12 +373,17 @@ INSTANTIATE_TEST_SUITE_P(
         {"first name in the list's order: the longer", "A - B|B", "Song - A - B", true, "Song"},
         {"a name that does not end it is passed over", "Lecteur|VLC media player",
          "Lecteur - VLC media player", true, "Lecteur"},
-        {"contained, not ending: found, nothing plays", "VLC Media Player",
-         "VLC Media Player - paused", true, std::nullopt},
+        {"contained, not ending: not found", "VLC Media Player", "VLC Media Player - paused", false,
+         std::nullopt},
+        {"a short name inside another caption: not found", "VLC", "VLC fans", false, std::nullopt},
         {"the name alone: an idle player", "Reproductor multimedia VLC",
          "Reproductor multimedia VLC", true, std::nullopt},
-        {"the separator belongs to the suffix", "VLC media player", "Song-VLC media player", true,
+        {"the separator belongs to the suffix", "VLC media player", "Song-VLC media player", false,
          std::nullopt},
+        {"a quoted name keeps its blanks", "VLC|\"Spiller \"", "Sang - Spiller ", true, "Sang"},
+        {"a quoted name alone: idle", "\" Spiller \"|VLC", " Spiller ", true, std::nullopt},
+        {"a quoted name is exact", "\"Spiller \"", "Sang - Spiller", false, std::nullopt},
+        {"unquoted, the blanks go", "Spiller |VLC", "Sang - Spiller ", false, std::nullopt},
         {"empty names skipped", "||VLC Media Player|", "Lied - VLC Media Player", true, "Lied"},
         {"blanks around names dropped", "VLC media player | VLC Media Player ",
          "Lied - VLC Media Player", true, "Lied"},

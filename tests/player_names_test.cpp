@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "nowplaying/probe.h"
 #include "tests/code_page_fixture.h"
@@ -107,28 +109,39 @@ TEST_F(names_1252, each_name_in_another_script_is_found_and_no_look_alike)
     }
 }
 
-TEST_F(names_1252, every_language_of_vlcs_names_table_is_found_through_the_sample)
+TEST_F(names_1252, every_name_of_every_release_is_found_through_the_sample)
 {
     // VLC's names table, as the release ships it beside the guide: each
-    // language's name, in UTF-8.
+    // language's names, exact to the code point, in UTF-8, with the VLC 3
+    // releases that use each.
+    struct name_row {
+        std::string language, name, releases;
+    };
     std::ifstream table(program_folder() + "guide/vlc-player-names.tsv", std::ios::binary);
-    std::vector<std::pair<std::string, std::string>> languages;
+    std::vector<name_row> rows;
     for (std::string l; std::getline(table, l);) {
         if (l.empty() || l[0] == '#' || l.rfind("language\t", 0) == 0)
             continue;
-        const auto a = l.find('\t'), b = l.find('\t', a + 1);
-        languages.emplace_back(l.substr(0, a), l.substr(a + 1, b - a - 1));
+        const auto a = l.find('\t'), b = l.find('\t', a + 1), c = l.find('\t', b + 1);
+        rows.push_back({l.substr(0, a), l.substr(a + 1, b - a - 1), l.substr(b + 1, c - b - 1)});
     }
-    ASSERT_EQ(languages.size(), 73u);
+    ASSERT_EQ(rows.size(), 101u);
     install_sample(false);
-    std::string found;
-    for (const auto& [language, name] : languages) {
-        SCOPED_TRACE(language + ": " + name);
-        EXPECT_EQ(play_utf8("Song - " + name), sent(":is now playing <i>Song</i>#SM"));
-        if (module_state.current_title == "Song")
-            found += (found.empty() ? "" : " ") + language;
+    std::map<std::string, std::string> found;  // release: the languages found in it
+    for (const name_row& r : rows) {
+        SCOPED_TRACE(r.language + " (" + r.releases + "): " + r.name);
+        EXPECT_EQ(play_utf8("Song - " + r.name), sent(":is now playing <i>Song</i>#SM"));
+        const bool plays = module_state.current_title == "Song";
+        EXPECT_EQ(play_utf8(r.name), sent(":is currently playing nothing.")) << "the name alone: idle";
+        EXPECT_NE(module_state.current_title, "Song");
+        if (!plays)
+            continue;
+        std::istringstream releases(r.releases);
+        for (std::string release; releases >> release;)
+            found[release] += (found[release].empty() ? "" : " ") + r.language;
     }
-    std::printf("[ figures  ] VLC found through the sample in: %s\n", found.c_str());
+    for (const auto& [release, languages] : found)
+        std::printf("[ figures  ] VLC %s found through the sample in: %s\n", release.c_str(), languages.c_str());
 }
 
 TEST_F(names_1252, languages_of_one_script_are_told_apart)
@@ -185,4 +198,31 @@ TEST_F(names_932, a_long_kana_title_is_cut_within_254_bytes_at_a_letter)
     play(u"a" + kana + u" - VLC media player");
     EXPECT_EQ(module_state.current_title, a126);
     EXPECT_EQ(calls().back(), sent(":is now playing <i>" + a126 + "</i>#SM"));
+}
+
+using names_65001 = names_on_code_page<65001>;
+
+TEST_F(names_65001, a_long_title_is_cut_within_254_bytes_between_letters_on_utf8)
+{
+    // Windows' UTF-8 code page: "a" and 200 e-acute are 401 bytes; 126 of
+    // the letters fit after the "a" in 253 bytes, the 127th would split.
+    const std::u16string title = u"a" + std::u16string(200, u'\u00E9');
+    std::string a126 = "a";
+    for (int i = 0; i < 126; ++i)
+        a126 += "\xC3\xA9";
+    for (const bool romanize : {false, true}) {
+        SCOPED_TRACE(romanize ? "Romanize=1" : "Romanize=0");
+        write_ini(std::string("[Main]\r\nWinClass=Qt*QWindowIcon\r\nRomanize=") + (romanize ? "1" : "0") + "\r\n");
+        EXPECT_EQ(play(title + u" - VLC media player"), sent(":is now playing <i>" + a126 + "</i>#SM"));
+        EXPECT_EQ(module_state.current_title, a126);
+        EXPECT_EQ(take_calls().at(3), "desctag_set #1: [#SM" + standin_escape(a126.data(), a126.size()) + "#SM]");
+        // @VLC-Check's line, cut to 254 bytes too, ends between letters.
+        EXPECT_EQ(command({"VLC-Check"}), -1);
+        standin_call c{};
+        standin_get_call(standin_call_count() - 1, &c);
+        const std::string cut(c.text, static_cast<std::size_t>(c.text_size));
+        EXPECT_EQ(cut.substr(cut.size() - 3), "...");
+        EXPECT_LE(cut.size(), 254u);
+        EXPECT_EQ(cut.substr(cut.size() - 5, 2), "\xC3\xA9") << "the last letter before the dots is whole";
+    }
 }

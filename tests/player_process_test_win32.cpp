@@ -149,8 +149,8 @@ TEST(code_page, is_the_one_this_run_was_started_for)
 // module finds it through the release's sample settings file, installed
 // as a player installs it. A row runs where the system's ANSI code page
 // can hold VLC's name in that language (the ctest runs vlc3_ru_RU,
-// vlc3_cs_CZ and vlc3_ja_JP repeat these under code pages 1251, 1250 and
-// 932).
+// vlc3_cs_CZ, vlc3_ja_JP and vlc3_hi_IN repeat these under code pages
+// 1251, 1250, 932 and 65001).
 struct vlc3_row {
     const char* language;
     const char* window_class;
@@ -163,20 +163,26 @@ using vlc3 = module_fixture;
 
 TEST_F(vlc3, is_found_in_the_players_language_through_the_sample_settings)
 {
-    const std::vector<unsigned> all = {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258};
+    const std::vector<unsigned> all = {874,  932,  936,  949,  950,  1250, 1251, 1252,
+                                       1253, 1254, 1255, 1256, 1257, 1258, 65001};
     const vlc3_row rows[] = {
         {"German", "Qt5152QWindowIcon", L"Lied", L"VLC Media Player", all},
         {"English (VLC 2)", "QWidget", L"Song", L"VLC media player", all},
         {"Spanish (skins)", "SkinWindowClass", L"Canci\u00f3n", L"Reproductor multimedia VLC", all},
         {"Italian", "Qt5QWindowIcon", L"Canzone", L"Lettore multimediale VLC", all},
+        {"German, VLC 3.0.24", "Qt5152QWindowIcon", L"Lied", L"VLC media player", all},
+        {"Norwegian, VLC 3.0.24", "Qt5QWindowIcon", L"Sang", L"VLC", all},
         {"French", "Qt5QWindowIcon", L"Chanson d'\u00e9t\u00e9", L"Lecteur multim\u00e9" L"dia VLC",
-         {936, 1250, 1252, 1254, 1256, 1257, 1258}},
+         {936, 1250, 1252, 1254, 1256, 1257, 1258, 65001}},
         {"Russian", "Qt5151QWindowIcon", L"\u041f\u0435\u0441\u043d\u044f",
-         L"\u041c\u0435\u0434\u0438\u0430\u043f\u043b\u0435\u0435\u0440 VLC", {932, 936, 949, 950, 1251}},
+         L"\u041c\u0435\u0434\u0438\u0430\u043f\u043b\u0435\u0435\u0440 VLC", {932, 936, 949, 950, 1251, 65001}},
+        {"Russian, VLC 3.0.24", "Qt5151QWindowIcon", L"\u041f\u0435\u0441\u043d\u044f", L"Медиапроигрыватель VLC",
+         {932, 936, 949, 950, 1251, 65001}},
         {"Japanese", "Qt5QWindowIcon", L"\u685c", L"VLC\u30e1\u30c7\u30a3\u30a2\u30d7\u30ec\u30a4\u30e4\u30fc",
-         {932, 936}},
+         {932, 936, 65001}},
         {"Czech", "Qt5QWindowIcon", L"P\u00edse\u0148",
-         L"Multimedi\u00e1ln\u00ed p\u0159ehr\u00e1va\u010d VLC", {1250}},
+         L"Multimedi\u00e1ln\u00ed p\u0159ehr\u00e1va\u010d VLC", {1250, 65001}},
+        {"Hindi", "Qt5QWindowIcon", L"\u0917\u0940\u0924", L"वीएलसी मीडिया प्लेयर", {65001}},
     };
     const std::string sample = file_content(program_folder() + "sample\\ROVIriv.ini");
     ASSERT_EQ(sample.rfind("\xFF\xFE", 0), 0u) << "the sample is Unicode";

@@ -81,7 +81,7 @@ TEST_F(settings_file, the_release_sample_turns_the_module_on_and_titles_into_let
     load();
     EXPECT_EQ(take_calls().back(), "modenable module 7: -1");
     EXPECT_TRUE(module_state.settings.romanize);
-    EXPECT_EQ(module_state.settings.win_class, "QWidget|Qt*QWindowIcon|SkinWindowClass");
+    EXPECT_EQ(module_state.settings.win_class, "QWidget|Qt*QWindowIcon|Qt*QWindowOwnDCIcon|SkinWindowClass");
 }
 
 TEST_F(settings_file, ini_path_is_the_document_folder_a_backslash_and_the_name)

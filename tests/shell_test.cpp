@@ -7,7 +7,7 @@ const lines about_lines = {
     "speak: Tunecrier V1.1.0",
     "speak: Tunecrier: now playing from VLC, written by the Tunecrier team.",
     "speak: [VLC] <a href=\"https://tunecrier.invalid/support\">Support Website</a>",
-    "speak: Commands: @VLC-AutoEnable, @VLC-Reload, @vlc",
+    "speak: Commands: @VLC-AutoEnable, @VLC-Reload, @VLC-Check, @vlc",
 };
 
 TEST_F(shell, unknown_codes_do_nothing)

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Writes nowplaying/vlc_tables.inc: every name VLC 3 gives itself
+(packaging/vlc-player-names.tsv) and every title of VLC 4's own windows
+(nowplaying/vlc4-window-titles.tsv), each once, in UTF-16 order, so that
+the module finds one by a binary search. Run it again after changing
+either table; a test compares the two.
+  scripts/vlc-tables.py [OUT]   (default nowplaying/vlc_tables.inc)"""
+import os
+import sys
+
+here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def column(path, index):
+    values = set()
+    header_seen = False
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            if not header_seen:
+                header_seen = True
+                continue
+            values.add(line.split("\t")[index])
+    return sorted(values, key=lambda s: s.encode("utf-16-be"))
+
+
+def literal(s):
+    out = []
+    for c in s:
+        if c in '"\\':
+            out.append("\\" + c)
+        elif 0x20 <= ord(c) < 0x7F:
+            out.append(c)
+        elif ord(c) > 0xFFFF:
+            out.append("\\U%08X" % ord(c))
+        else:
+            out.append("\\u%04X" % ord(c))
+    return 'u"' + "".join(out) + '"'
+
+
+def table(name, comment, values):
+    lines = ["// " + comment, "constexpr std::u16string_view %s[] = {" % name]
+    lines += ["    %s," % literal(v) for v in values]
+    lines.append("};")
+    return lines
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "nowplaying", "vlc_tables.inc")
+    names = column(os.path.join(here, "packaging", "vlc-player-names.tsv"), 1)
+    titles = column(os.path.join(here, "nowplaying", "vlc4-window-titles.tsv"), 3)
+    text = ["// Made by scripts/vlc-tables.py from packaging/vlc-player-names.tsv and",
+            "// nowplaying/vlc4-window-titles.tsv; do not edit. Each table is in UTF-16",
+            "// order, each entry once.", ""]
+    text += table("vlc_player_names", "Every name VLC 3 gives itself, in any of its languages and releases.", names)
+    text += [""]
+    text += table("vlc_window_titles", "The titles of VLC 4's own windows (its dialogs), in every language.", titles)
+    with open(out, "w", encoding="ascii", newline="\n") as f:
+        f.write("\n".join(text) + "\n")
+
+
+if __name__ == "__main__":
+    main()
