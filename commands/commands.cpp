@@ -69,8 +69,8 @@ const char* const reasons[] = {
     "VLC's own window, not a title",                                        // vlc_window
     "Class not in WinClass",                                                // wrong_class
     "No name from PlayerName in the title",                                 // no_name
-    "VLC names itself in a script this Windows cannot show, so take the PlayerName line of the zip's "
-    "ROVIriv.ini, kept as UTF-16",                                          // name_unshowable
+    ("VLC names itself in a script this Windows cannot show, so take the PlayerName line of the zip's "
+     "ROVIriv.ini, kept as UTF-16"),                                        // name_unshowable
     "The title holds a name, but is neither the name nor ends in \" - \" and it",  // no_ending
     "Not VLC's window",                                                     // not_vlc
 };

@@ -1,6 +1,7 @@
 #include "nowplaying/probe.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "nowplaying/romanize.h"
 
@@ -138,11 +139,33 @@ caption_match match_caption(const std::u16string& wide, const text& ansi, const 
     return m;
 }
 
-// Whether a sorted table holds the text.
-template <std::size_t N>
-bool in_table(const std::u16string_view (&table)[N], std::u16string_view s)
+// Whether a table of vlc_tables.inc (its texts one after another in
+// UTF-8, sorted by their bytes, and where each ends) holds s.
+template <std::size_t N, std::size_t M>
+bool in_table(const char (&texts)[N], const std::uint32_t (&ends)[M], std::u16string_view s)
 {
-    return std::binary_search(std::begin(table), std::end(table), s);
+    std::string key;  // s in UTF-8, whose byte order is the table's
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char32_t c = s[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
+        if (c < 0x80) {
+            key += static_cast<char>(c);
+            continue;
+        }
+        const int n = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        key += static_cast<char>((0xF00 >> n) | (c >> (6 * (n - 1))));
+        for (int k = n - 2; k >= 0; --k)
+            key += static_cast<char>(0x80 | (c >> (6 * k) & 0x3F));
+    }
+    const std::uint32_t* const found = std::lower_bound(std::begin(ends), std::end(ends), key, [&](const std::uint32_t& end, const std::string& k) {
+        const std::uint32_t start = &end == ends ? 0 : (&end)[-1];
+        return std::string_view(texts + start, end - start) < k;
+    });
+    if (found == std::end(ends))
+        return false;
+    const std::uint32_t start = found == ends ? 0 : found[-1];
+    return std::string_view(texts + start, *found - start) == key;
 }
 
 // A window whose class qualifies and that has no owner: how its caption
@@ -198,9 +221,15 @@ std::string_view matching_alternative(std::string_view pattern, std::string_view
     return found;
 }
 
-bool is_vlc_window_title(std::u16string_view title) { return in_table(vlc_window_titles, title); }
+bool is_vlc_window_title(std::u16string_view title)
+{
+    return in_table(vlc_window_titles_text, vlc_window_titles_ends, title);
+}
 
-bool is_vlc_player_name(std::u16string_view name) { return in_table(vlc_player_names, name); }
+bool is_vlc_player_name(std::u16string_view name)
+{
+    return in_table(vlc_player_names_text, vlc_player_names_ends, name);
+}
 
 player_window find_player_window(const text& win_class, const player_names& names)
 {

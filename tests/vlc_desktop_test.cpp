@@ -5,6 +5,7 @@
 // belongs to a player process: vlc.exe, or chat.exe for another program.
 #include <filesystem>
 
+#include "nowplaying/probe.h"
 #include "tests/module_fixture.h"
 #include "tests/system.h"
 #include "tests/utf8.h"
@@ -86,5 +87,35 @@ TEST_P(vlc_desktop, finds_vlcs_main_window_through_the_sample)
 
 INSTANTIATE_TEST_SUITE_P(rows, vlc_desktop, ::testing::ValuesIn(desktop_rows()),
                          [](const auto& info) { return row_name(info.param.name); });
+
+// The module's own tables of VLC's names and of VLC 4's window titles,
+// exact to the code point, in any script.
+TEST(vlc_tables, hold_vlcs_names_and_window_titles_exactly)
+{
+    struct row {
+        const char* name;
+        std::u16string text;
+        bool name_of_vlc, window_title;
+    };
+    const row rows[] = {
+        {"English name", u"VLC media player", true, false},
+        {"Norwegian name of 3.0.24", u"VLC", true, false},
+        {"Russian name of 3.0.24", u"Медиапроигрыватель VLC", true, false},
+        {"Amharic name, its final blank", u"ቪኤልሲ ማጫወቻ ", true, false},
+        {"Amharic name without the blank", u"ቪኤልሲ ማጫወቻ", false, false},
+        {"Khmer name with its zero-width spaces", u"កម្មវិធី​ចាក់​មេឌៀ VLC", true, false},
+        {"English title", u"Messages", false, true},
+        {"German title", u"Einstellungen zurücksetzen", false, true},
+        {"Japanese title", u"メッセージ", false, true},
+        {"letter case counts", u"messages", false, false},
+        {"a song", u"Song", false, false},
+        {"nothing", u"", false, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(is_vlc_player_name(r.text), r.name_of_vlc);
+        EXPECT_EQ(is_vlc_window_title(r.text), r.window_title);
+    }
+}
 
 }  // namespace
