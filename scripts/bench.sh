@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 source scripts/steps.sh
+scripts/wine-prefix.sh --check   # a prefix the scripts cannot use is refused before any build
 
 step "building the native benchmarks"
 cmake --preset native >/dev/null

@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 source scripts/steps.sh
+scripts/wine-prefix.sh --check   # a prefix the scripts cannot use is refused before any build
 step "building win32: Tunecrier.dll, furn2.dll, hostsim.exe"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 --target hostsim -j "$(nproc)" >&2

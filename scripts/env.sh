@@ -1,7 +1,14 @@
 # Sourced by the scripts, and by you before running wine by hand: the
-# build's own Wine prefix, quiet Wine, and on kernels that run 32-bit
+# scripts' own Wine prefix, quiet Wine, and on kernels that run 32-bit
 # programs only through qemu-i386, a guest space that lets Wine start fast.
-export WINEPREFIX=${WINEPREFIX:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/wineprefix}
+#
+# The prefix is build/wineprefix, whatever WINEPREFIX your shell exports:
+# a prefix of yours is never read or written. To have the scripts use
+# another folder, name it in TUNECRIER_WINEPREFIX; it is then theirs, made
+# and marked by them, and must be new or empty (scripts/wine-prefix.sh).
+tunecrier_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export WINEPREFIX=${TUNECRIER_WINEPREFIX:-$tunecrier_root/build/wineprefix}
+[[ $WINEPREFIX == /* ]] || WINEPREFIX=$PWD/$WINEPREFIX  # Wine takes only a full path
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 

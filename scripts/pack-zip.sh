@@ -2,8 +2,9 @@
 # Packs one Windows build's release zip so that it is the same, byte for
 # byte, wherever and whenever the same commit is built: the installed
 # files (Tunecrier.dll stripped, README.txt, ROVIriv.ini), in that fixed
-# order, each with mode 644 and the date of the commit (SOURCE_DATE_EPOCH
-# where set), and no extra attributes (no owner, no Unix times).
+# order, each with mode 644 and the source's date (scripts/source-date.sh:
+# the commit's, from a clone or a `git archive` tree alike), and no extra
+# attributes (no owner, no Unix times).
 #   scripts/pack-zip.sh BUILD_DIR ZIP_FILE
 set -euo pipefail
 if (($# != 2)); then
@@ -13,7 +14,7 @@ fi
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 zip_file=$(mkdir -p "$(dirname "$2")" && cd "$(dirname "$2")" && pwd)/$(basename "$2")
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$here" log -1 --format=%ct 2>/dev/null || echo 315532800)}
+epoch=$("$here/scripts/source-date.sh")
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 # strip writes the time into a PE file's header unless SOURCE_DATE_EPOCH

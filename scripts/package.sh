@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds the 32- and 64-bit modules and makes the release zips in dist/:
 # each holds Tunecrier.dll, the players' guide README.txt and the sample
-# ROVIriv.ini that finds VLC 2 and 3 in VLC's 73 languages. Two builds of
+# ROVIriv.ini that finds VLC 2, 3 and 4 in VLC's 73 languages. Two builds of
 # one commit give the same bytes (scripts/pack-zip.sh); dist/SHA256SUMS
-# lists the zips' checksums, to compare with a release's.
+# lists the zips' checksums, to compare with a release's. Of dist/ it
+# replaces only its own files: the zips of this version and SHA256SUMS.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 source scripts/steps.sh
-rm -rf dist
+version=$(sed -n 's/^project(Tunecrier VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 mkdir -p dist
+rm -f "dist/Tunecrier-$version-win32.zip" "dist/Tunecrier-$version-win64.zip" dist/SHA256SUMS
 for p in win32 win64; do
   step "building $p"
   cmake --preset "$p" >/dev/null
@@ -17,8 +19,8 @@ for p in win32 win64; do
   step "packing $p"
   rm -rf "build/$p/dist"
   cmake --build --preset "$p" --target release_zip >/dev/null
-  cp "build/$p"/dist/Tunecrier-*.zip dist/
+  cp "build/$p/dist/Tunecrier-$version-$p.zip" dist/
 done
-(cd dist && sha256sum Tunecrier-*.zip >SHA256SUMS)
-ls -l dist
+(cd dist && sha256sum "Tunecrier-$version-win32.zip" "Tunecrier-$version-win64.zip" >SHA256SUMS)
+ls -l "dist/Tunecrier-$version-win32.zip" "dist/Tunecrier-$version-win64.zip" dist/SHA256SUMS
 cat dist/SHA256SUMS

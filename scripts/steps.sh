@@ -35,7 +35,8 @@ stop_running() {
     local tree
     tree=$(process_tree "$running")
     kill -TERM $tree 2>/dev/null || true
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
+    # Up to 10 s: a Wine prefix being made ends its Wine programs first.
+    for _ in $(seq 50); do
       local alive= p
       for p in $tree; do kill -0 "$p" 2>/dev/null && alive=1; done
       [[ -z $alive ]] && break

@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 source scripts/steps.sh
+scripts/wine-prefix.sh --check   # a prefix the scripts cannot use is refused before any build
 
 presets=(native native-asan win32 win64)
 for p in "${presets[@]}" fuzz; do

@@ -5,16 +5,21 @@
 # started here, with their output on /dev/null, so that no test's output
 # pipe is held open by a service that outlives the test.
 #
-# The scripts touch only a prefix they made. Before its first step they
-# mark the folder as theirs (.tunecrier-made); it is ready once it also
-# carries its stamp (.tunecrier-ready). A prefix of theirs without the
-# stamp was left half made by a run that was stopped or failed, and is
-# made afresh from nothing. A prefix they did not make (a WINEPREFIX of
-# the developer's own, with programs and files in it) is refused with a
-# message, and never changed or deleted; an empty folder is taken.
+# The prefix is the scripts' own (scripts/env.sh): build/wineprefix, or
+# the folder named in TUNECRIER_WINEPREFIX; a WINEPREFIX the shell exports
+# is never used. Before its first step they mark the folder as theirs
+# (.tunecrier-made); it is ready once it also carries its stamp
+# (.tunecrier-ready). A prefix without the stamp was left half made (a run
+# that was stopped or failed, or Wine run by hand before any script, which
+# makes a prefix of its own at build/wineprefix), and is made afresh from
+# nothing. A TUNECRIER_WINEPREFIX folder that holds files the scripts did
+# not make is refused with a message, and never changed or deleted; a new
+# or empty one is taken. `wine-prefix.sh --check` only says whether the
+# prefix can be used, so that the scripts refuse before they build.
 # Wine's own output goes to $WINEPREFIX.log; when a step fails, the script
-# names it and shows Wine's last lines. Ctrl-C stops it at once, and the
-# prefix then keeps no stamp.
+# names it and shows Wine's last lines. Ctrl-C stops it at once, ends the
+# Wine programs that were making the prefix, and leaves it without its
+# stamp.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/scripts/steps.sh"
@@ -28,18 +33,19 @@ log=$WINEPREFIX.log
 idle_seconds=${TUNECRIER_WINE_IDLE_SECONDS:-30}
 mkdir -p "$(dirname "$WINEPREFIX")"
 
-# Theirs: it carries their mark, or the ready-stamp alone (made before the
-# mark was), or it is an empty folder.
-if [[ -e $WINEPREFIX && ! -e $mark && ! -e $stamp ]] && [[ -n $(ls -A "$WINEPREFIX" 2>/dev/null) || ! -d $WINEPREFIX ]]; then
+# Theirs: the build's own path, whoever made what is there; or a folder
+# that carries their mark, or the ready-stamp alone (made before the mark
+# was), or is new or empty.
+if [[ $WINEPREFIX != "$here/build/wineprefix" && -e $WINEPREFIX && ! -e $mark && ! -e $stamp ]] &&
+   [[ -n $(ls -A "$WINEPREFIX" 2>/dev/null) || ! -d $WINEPREFIX ]]; then
   {
-    echo "wine-prefix: $WINEPREFIX is a Wine prefix these scripts did not make;"
-    echo "they leave it as it is. Unset WINEPREFIX (or run with WINEPREFIX=) to use"
-    echo "the build's own prefix, build/wineprefix, or set it to a new folder."
-    echo "(A build/wineprefix left half made by an earlier version of the scripts"
-    echo "has no mark either: delete it yourself, and the next run makes it anew.)"
+    echo "wine-prefix: TUNECRIER_WINEPREFIX names $WINEPREFIX, which holds files"
+    echo "these scripts did not make; they leave it as it is. Name a new or empty"
+    echo "folder, or unset TUNECRIER_WINEPREFIX to use the build's own, build/wineprefix."
   } >&2
   exit 1
 fi
+[[ ${1:-} == --check ]] && exit 0
 
 # One step of making the prefix, its output in the log.
 prefix_step() {
@@ -53,9 +59,26 @@ prefix_step() {
     tail -n 15 "$log" | sed 's/^/  | /'
     echo "The prefix is left without its stamp, so the next run makes it afresh."
     echo "If it fails again: check that 'wine --version' works (scripts/setup.sh),"
-    echo "and see 'Working on it' in the README."
+    echo "and see docs/working-on-it.md."
   } >&2
   exit 1
+}
+
+# Stopped while the prefix is made: its server, and every Wine program it
+# runs (wineboot, explorer, services), are ours and would go on writing it,
+# so they end before the script does.
+stop_making() {
+  trap '' INT TERM  # the clean-up is not cut short by the caller's own stop
+  [[ -n $running ]] && kill -TERM $(process_tree "$running") 2>/dev/null || true
+  wineserver -k >/dev/null 2>&1 || true
+  # The server ends its programs and then itself, in a second or two: up
+  # to 10 s until no process of the prefix is left.
+  for _ in $(seq 50); do
+    grep -qlxzF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null || break
+    sleep 0.2
+  done
+  echo "== $(basename "$0" .sh): stopped" >&2
+  exit 130
 }
 
 (
@@ -65,7 +88,8 @@ prefix_step() {
   trap stop_running INT TERM
   flock 9
   if [[ ! -f $stamp ]]; then
-    if [[ -e $mark ]]; then
+    trap stop_making INT TERM
+    if [[ -n $(ls -A "$WINEPREFIX" 2>/dev/null) ]]; then
       # Ours, and half made: its server and services are ours too.
       echo "== wine-prefix: $WINEPREFIX is half made (no ready-stamp); making it afresh" >&2
       wineserver -k >/dev/null 2>&1 || true
@@ -80,6 +104,7 @@ prefix_step() {
       wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f
     prefix_step "waiting for Wine to finish writing the prefix (wineserver -w)" wineserver -w
     touch "$stamp"
+    trap stop_running INT TERM
   fi
 ) 9>"$WINEPREFIX.lock"
 # Wine reads the time only when it is attached to -p; "-p 900" would keep

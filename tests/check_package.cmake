@@ -1,25 +1,52 @@
-# Packs the release zip twice, a second apart, and checks that both are
-# the same bytes; checks that its DLL holds no build time and no build
-# folder; unpacks it, checks what it holds and plays a session in hostsim
-# with the DLL and the sample settings file from the zip.
+# Builds the module a second time, from a copy of the source in another
+# folder into another build folder, a moment later, packs both builds and
+# checks that the zips are the same bytes; checks that the DLL, stripped
+# in the zip and unstripped in the build, holds no build time and no
+# build folder; unpacks the zip, checks what it holds and plays a session
+# in hostsim with the DLL and the sample settings file from the zip.
 set(work ${BUILD_DIR}/package-test)
 file(REMOVE_RECURSE ${work})
-file(MAKE_DIRECTORY ${work}/unpacked)
-set(zip ${work}/Tunecrier-${VERSION}-${PLATFORM}.zip)
-foreach(again "" "-again")
-  execute_process(COMMAND bash ${SOURCE_DIR}/scripts/pack-zip.sh ${BUILD_DIR} ${work}/first${again}/Tunecrier-${VERSION}-${PLATFORM}.zip
+file(MAKE_DIRECTORY ${work}/unpacked ${work}/source)
+set(name Tunecrier-${VERSION}-${PLATFORM}.zip)
+set(zip ${work}/${name})
+
+# The second build: the source's own files, without its builds, elsewhere.
+execute_process(COMMAND tar -C ${SOURCE_DIR} --exclude=./build --exclude=./dist --exclude=./.git -cf ${work}/source.tar .
+                RESULT_VARIABLE rc)
+execute_process(COMMAND tar -C ${work}/source -xf ${work}/source.tar RESULT_VARIABLE rc2)
+if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
+  message(FATAL_ERROR "cannot copy the source to ${work}/source")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --preset ${PLATFORM} WORKING_DIRECTORY ${work}/source
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(rc EQUAL 0)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build --preset ${PLATFORM} --target Tunecrier WORKING_DIRECTORY ${work}/source
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+endif()
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the second build, in ${work}/source, failed:\n${out}")
+endif()
+
+# Both packed with the one date: where it comes from is the scripts' test's.
+execute_process(COMMAND bash ${SOURCE_DIR}/scripts/source-date.sh OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE)
+foreach(build IN ITEMS ${BUILD_DIR} ${work}/source/build/${PLATFORM})
+  string(MD5 tag "${build}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
+                          bash ${SOURCE_DIR}/scripts/pack-zip.sh ${build} ${work}/${tag}/${name}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "scripts/pack-zip.sh failed:\n${out}")
   endif()
-  execute_process(COMMAND sleep 1.1)
+  file(SHA256 ${work}/${tag}/${name} sum)
+  list(APPEND sums ${sum})
 endforeach()
-file(SHA256 ${work}/first/Tunecrier-${VERSION}-${PLATFORM}.zip one)
-file(SHA256 ${work}/first-again/Tunecrier-${VERSION}-${PLATFORM}.zip two)
+list(GET sums 0 one)
+list(GET sums 1 two)
 if(NOT one STREQUAL two)
-  message(FATAL_ERROR "packing the same build twice gave different zips: ${one} and ${two}")
+  message(FATAL_ERROR "two builds of one source, in two folders, gave different zips: ${one} and ${two}")
 endif()
-file(COPY_FILE ${work}/first/Tunecrier-${VERSION}-${PLATFORM}.zip ${zip})
+string(MD5 tag "${BUILD_DIR}")
+file(COPY_FILE ${work}/${tag}/${name} ${zip})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} WORKING_DIRECTORY ${work}/unpacked RESULT_VARIABLE rc)
 file(GLOB held RELATIVE ${work}/unpacked ${work}/unpacked/*)
 list(SORT held)
@@ -29,23 +56,25 @@ endif()
 
 # No build time: every time stamp of the PE file (its header, its export
 # and resource directories) is 0. No build folder: neither the source
-# folder nor the build folder appears in the DLL's bytes.
-set(dll ${work}/unpacked/Tunecrier.dll)
-execute_process(COMMAND ${OBJDUMP} -p ${dll} OUTPUT_VARIABLE headers RESULT_VARIABLE rc)
-string(REGEX MATCHALL "Time/Date[^\n]*|Time: [0-9a-fA-F]+" stamps "${headers}")
-if(NOT rc EQUAL 0 OR NOT stamps)
-  message(FATAL_ERROR "cannot read the DLL's headers")
-endif()
-foreach(stamp IN LISTS stamps)
-  if(NOT stamp MATCHES "(1970|stamp[ \t]+0$|Time: 0+$)")
-    message(FATAL_ERROR "the DLL holds a build time: ${stamp}")
+# folder nor the build folder appears in the DLL's bytes, its line tables
+# included.
+foreach(dll ${work}/unpacked/Tunecrier.dll ${BUILD_DIR}/Tunecrier.dll)
+  execute_process(COMMAND ${OBJDUMP} -p ${dll} OUTPUT_VARIABLE headers RESULT_VARIABLE rc)
+  string(REGEX MATCHALL "Time/Date[^\n]*|Time: [0-9a-fA-F]+" stamps "${headers}")
+  if(NOT rc EQUAL 0 OR NOT stamps)
+    message(FATAL_ERROR "cannot read the headers of ${dll}")
   endif()
-endforeach()
-foreach(folder ${SOURCE_DIR} ${BUILD_DIR})
-  file(STRINGS ${dll} found REGEX "${folder}")
-  if(found)
-    message(FATAL_ERROR "the DLL holds the build folder ${folder}")
-  endif()
+  foreach(stamp IN LISTS stamps)
+    if(NOT stamp MATCHES "(1970|stamp[ \t]+0$|Time: 0+$)")
+      message(FATAL_ERROR "${dll} holds a build time: ${stamp}")
+    endif()
+  endforeach()
+  foreach(folder ${SOURCE_DIR} ${BUILD_DIR})
+    file(STRINGS ${dll} found REGEX "${folder}")
+    if(found)
+      message(FATAL_ERROR "${dll} holds the build folder ${folder}")
+    endif()
+  endforeach()
 endforeach()
 execute_process(COMMAND ${EMULATOR} ${HOSTSIM} --module ${work}/unpacked/Tunecrier.dll
                         --settings ${work}/unpacked/ROVIriv.ini

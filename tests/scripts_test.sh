@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
 # The developer's scripts recover by themselves and touch only what they
-# made, in Wine prefixes of this test's own:
-#  - a prefix the scripts did not make, with a file in it, is refused and
-#    left as it was, by demo.sh and by test.sh's prefix step;
+# made, in Wine prefixes of this test's own (TUNECRIER_WINEPREFIX):
+#  - a WINEPREFIX the developer's shell exports is never used: demo.sh
+#    plays in the scripts' own prefix and leaves the developer's byte for
+#    byte; so does an empty WINEPREFIX=, and binfmt_misc stays as it was;
+#  - a TUNECRIER_WINEPREFIX folder with files the scripts did not make is
+#    refused before anything is built, and left as it was;
+#  - a prefix that Wine made by hand at the build's own path is the
+#    scripts' own: made afresh, and the demo plays;
 #  - Ctrl-C while the prefix is being made stops demo.sh within seconds,
-#    with a non-zero exit, and leaves no stamp; the next demo.sh makes the
-#    prefix afresh and plays the default scenario;
+#    with a non-zero exit, ends the Wine programs that were making it, and
+#    leaves no stamp; the next demo.sh makes the prefix afresh and plays;
 #  - so does the next one after a maker killed outright, which leaves a
 #    prefix without its stamp;
 #  - a Wine program started beside demo.sh outlives it, and once all have
-#    ended, the prefix's server ends by itself.
-# Expects the win32 build (scripts/test.sh builds it first).
+#    ended, the prefix's server ends by itself;
+#  - package.sh replaces only its own files in dist/;
+#  - the zips' date is the commit's, from a clone and from a `git archive`
+#    tree alike, SOURCE_DATE_EPOCH where it is set, and the release's own
+#    date in a tree that has neither.
+# Expects the win32 and win64 builds (scripts/test.sh builds them first).
 set -uo pipefail
 set -m  # each background job in a process group of its own, which Ctrl-C reaches as a terminal's does
 cd "$(dirname "$0")/.."
-export WINEPREFIX=$PWD/build/wineprefix-scripts-test
+export TUNECRIER_WINEPREFIX=$PWD/build/wineprefix-scripts-test
 export TUNECRIER_WINE_IDLE_SECONDS=3  # so that the server's own end is seen soon
 source scripts/steps.sh
 trap - INT TERM
@@ -64,22 +73,45 @@ fresh_prefix() {
   rm -rf "$WINEPREFIX" "$WINEPREFIX.log" "$WINEPREFIX.lock"
 }
 
-step "a prefix the scripts did not make"
-foreign=$PWD/build/wineprefix-scripts-test-foreign
-rm -rf "$foreign"
-mkdir -p "$foreign/drive_c"
-echo "a developer's own file" >"$foreign/drive_c/mine.txt"
-WINEPREFIX=$foreign scripts/demo.sh >/dev/null 2>build/scripts-test-foreign.err
+# Every file of a folder with its bytes and times, to tell it unchanged.
+folder_state() { (cd "$1" && find . -printf '%p %s %T@ %m\n' | sort && find . -type f -exec sha256sum {} + | sort); }
+# What binfmt_misc holds: the whole machine's, which no script may change.
+binfmt_state() {
+  local f
+  ls /proc/sys/fs/binfmt_misc 2>/dev/null
+  for f in /proc/sys/fs/binfmt_misc/*; do [[ -f $f && $f != */register ]] && cat "$f"; done 2>/dev/null
+}
+
+step "a WINEPREFIX of the developer's, exported"
+mine=$PWD/build/scripts-test-developers-prefix
+rm -rf "$mine"
+mkdir -p "$mine/drive_c"
+echo "a developer's own file" >"$mine/drive_c/mine.txt"
+printf 'WINE REGISTRY Version 2\n' >"$mine/system.reg"
+before=$(folder_state "$mine")
+binfmt_before=$(binfmt_state)
+check "demo.sh plays in its own prefix with another exported" env WINEPREFIX="$mine" bash -c '
+  scripts/demo.sh >build/scripts-test-demo.out 2>build/scripts-test-demo.err &&
+    grep -qxF "  netoutline (30): :is now playing <i>Song</i>#SM" build/scripts-test-demo.out'
+check "the developer's prefix is left byte for byte" test "$before" = "$(folder_state "$mine")"
+check "no Wine program ran in it" test -z "$(wine_processes "$mine")"
+check "demo.sh plays with WINEPREFIX= too" env WINEPREFIX= bash -c '
+  scripts/demo.sh >build/scripts-test-demo.out 2>build/scripts-test-demo.err &&
+    grep -qxF "  netoutline (30): :is now playing <i>Song</i>#SM" build/scripts-test-demo.out'
+check "binfmt_misc is as it was" test "$binfmt_before" = "$(binfmt_state)"
+
+step "a TUNECRIER_WINEPREFIX folder the scripts did not make"
+TUNECRIER_WINEPREFIX=$mine scripts/demo.sh >/dev/null 2>build/scripts-test-foreign.err
 demo_status=$?
-WINEPREFIX=$foreign scripts/wine-prefix.sh 2>>build/scripts-test-foreign.err
+TUNECRIER_WINEPREFIX=$mine scripts/wine-prefix.sh 2>>build/scripts-test-foreign.err
 prefix_status=$?
-check "demo.sh refuses a prefix it did not make" test "$demo_status" -ne 0
+check "demo.sh refuses it" test "$demo_status" -ne 0
 check "test.sh's prefix step refuses it too" test "$prefix_status" -ne 0
 check "and says why" grep -q "did not make" build/scripts-test-foreign.err
-check "the foreign prefix and its file are left as they were" \
-  test "$(cat "$foreign/drive_c/mine.txt" 2>/dev/null)" = "a developer's own file" -a ! -e "$foreign/.tunecrier-made"
-check "no Wine program ran in it" test -z "$(wine_processes "$foreign")"
-rm -rf "$foreign"  # the test's own stand-in for a developer's prefix
+check "before building anything" bash -c '! grep -q "building" build/scripts-test-foreign.err'
+check "the folder and its files are left as they were" test "$before" = "$(folder_state "$mine")"
+check "no Wine program ran in it, again" test -z "$(wine_processes "$mine")"
+rm -rf "$mine"  # the test's own stand-in for a developer's prefix
 
 step "Ctrl-C while demo.sh makes the prefix"
 fresh_prefix
@@ -99,6 +131,7 @@ demo_status=$?
 check "Ctrl-C stops demo.sh with a non-zero exit" test "$demo_status" -ne 0
 check "within a few seconds" test $((SECONDS - interrupted_at)) -le 10
 check "the interrupted prefix keeps no stamp" test ! -f "$stamp"
+check "no Wine program of the prefix is left when demo.sh returns" test -z "$(wine_processes)"
 step "demo.sh after Ctrl-C"
 check "the next demo.sh makes the prefix afresh and plays" demo_plays
 check "it says the prefix was half made" said_half_made
@@ -109,9 +142,10 @@ step "a maker killed outright, 5 s in"
 fresh_prefix
 scripts/wine-prefix.sh >/dev/null 2>&1 &
 maker=$!
+disown "$maker"  # killed on purpose: no word of it from this shell
 sleep 5
 kill -KILL -- "-$maker" 2>/dev/null
-wait "$maker" 2>/dev/null
+while kill -0 "$maker" 2>/dev/null; do sleep 0.1; done
 [[ -f $stamp ]] && rm -f "$stamp"  # a fast machine finished it: take the stamp away instead
 step "demo.sh on the prefix without its stamp"
 check "a prefix without its stamp is made afresh and the demo plays" demo_plays
@@ -132,6 +166,44 @@ check "the other program outlives demo.sh" beside_runs
 kill -TERM -- "-$beside" 2>/dev/null
 wait "$beside" 2>/dev/null
 check "once every program has ended, the server ends by itself" none_left_within 20
+
+step "a prefix that Wine made by hand at the build's own path"
+# As after `source scripts/env.sh; wine ...` before any script: a prefix
+# of Wine's, without the scripts' mark. It is theirs all the same.
+own=$PWD/build/wineprefix
+(unset TUNECRIER_WINEPREFIX; source scripts/env.sh; WINEPREFIX=$own wineserver -k >/dev/null 2>&1)
+rm -rf "$own" "$own.log"
+mkdir -p "$own/drive_c"
+printf 'WINE REGISTRY Version 2
+' >"$own/system.reg"
+check "demo.sh takes it, makes it afresh and plays" env -u TUNECRIER_WINEPREFIX bash -c '
+  scripts/demo.sh >build/scripts-test-demo.out 2>build/scripts-test-demo.err &&
+    grep -qxF "  netoutline (30): :is now playing <i>Song</i>#SM" build/scripts-test-demo.out'
+check "it is the scripts' own prefix now" test -f "$own/.tunecrier-ready" -a -f "$own/.tunecrier-made"
+
+step "package.sh and what else dist/ holds"
+mkdir -p dist
+echo "my notes" >dist/notes.txt
+echo "0000  a release's SHA256SUMS, downloaded" >dist/SHA256SUMS.release
+scripts/package.sh >build/scripts-test-package.out 2>&1
+check "package.sh makes the zips and SHA256SUMS" bash -c '(cd dist && sha256sum --quiet -c SHA256SUMS)'
+check "and keeps the rest of dist/" test "$(cat dist/notes.txt 2>/dev/null)" = "my notes" -a -f dist/SHA256SUMS.release
+rm -f dist/notes.txt dist/SHA256SUMS.release
+
+step "the zips' date, from any source of one commit"
+commit_date=$(git log -1 --format=%ct 2>/dev/null)
+archive=$PWD/build/scripts-test-archive
+rm -rf "$archive"
+mkdir -p "$archive"
+git archive HEAD | tar -x -C "$archive"
+check "a clone: the commit's date" test "$(scripts/source-date.sh)" = "$commit_date"
+check "a git archive tree: the commit's date too" test "$("$archive/scripts/source-date.sh")" = "$commit_date"
+check "SOURCE_DATE_EPOCH first" test "$(SOURCE_DATE_EPOCH=12345 scripts/source-date.sh)" = 12345
+# A tree with neither git nor the archive's date (inside this clone, so
+# git's answer would be another repository's): the release's date.
+git show HEAD:packaging/source-date >"$archive/packaging/source-date"
+check "a tree without either: the release's date"   test "$("$archive/scripts/source-date.sh")" = "$(grep -v '^#' packaging/source-date | sed -n 2p)"
+rm -rf "$archive"
 
 fresh_prefix
 echo "scripts: $passed passed, $failed failed"

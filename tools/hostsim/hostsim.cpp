@@ -149,13 +149,18 @@ void show_ini(session& s)
     }
 }
 
+// The player's window shows its caption as VLC does, set as Unicode: a
+// script's text is UTF-8, so "player Москва - VLC media player" plays a
+// Russian title whatever the ANSI code page.
 void open_player(session& s)
 {
     if (s.player)
         desk_close(s.player);
-    s.player = desk_open_player(s.player_class, s.player_caption);
+    s.player = desk_open_player(s.player_class, "");
     if (!s.player)
         emit(s, "  (cannot start the player; vlc.exe belongs beside hostsim)");
+    else
+        desk_retitle_wide(s.player, s.player_caption);
 }
 
 // A host notification; nothing when the module lacks the hook.
@@ -188,7 +193,7 @@ bool play_player(session& s, const std::string& rest)
 {
     s.player_caption = unescape(rest);
     if (s.player)
-        desk_retitle(s.player, s.player_caption);
+        desk_retitle_wide(s.player, s.player_caption);
     else
         open_player(s);
     return true;
@@ -242,7 +247,8 @@ const verb verbs[] = {
     {"disable", "", "the host disables the module", [](session& s, const std::string&) { return notify(s, 3); }},
     {"about", "", "the host asks for the about text", [](session& s, const std::string&) { return notify(s, 4); }},
     {"tick", "VALUE [EVENT]", "a client event, by default the tick (6)", play_tick},
-    {"player", "CAPTION", "opens the player's window, or gives it a new caption", play_player},
+    {"player", "CAPTION", "opens the player's window, or gives it a new caption (UTF-8, set as Unicode)",
+     play_player},
     {"player-class", "NAME", "the class of the player's window (default QWidget)", play_player_class},
     {"close", "", "closes the player's window", play_close},
     {"edit", "KEY=VALUE", "changes one key of the settings file, as a player editing it would", play_edit},
@@ -252,9 +258,9 @@ const verb verbs[] = {
 const char* const usage =
     "usage: hostsim [--docroot DIR] [--module PATH] [--settings FILE] [SCRIPT | - | --check SCRIPT...]\n";
 
-void print_help()
+void print_help(std::ostream& out)
 {
-    std::cout << usage
+    out << usage
               << "\nPlays a script of host events against the module and prints every call the\n"
                  "module makes to the host, one line each. Without a script it plays the\n"
                  "default scenario; \"-\" reads the script from standard input.\n\n"
@@ -266,10 +272,14 @@ void print_help()
     for (const verb& v : verbs) {
         std::string head = std::string(v.name) + (*v.arguments ? " " : "") + v.arguments;
         head.resize(std::max<std::size_t>(head.size(), 22), ' ');
-        std::cout << "  " << head << " " << v.meaning << '\n';
+        out << "  " << head << " " << v.meaning << '\n';
     }
-    std::cout << "  @WORD [WORDS...]       a chat command: the module gets the words without the '@'\n"
-                 "Texts in player, edit and @ lines may hold \\r, \\n, \\t, \\\\ and \\xHH.\n";
+    out << "  @WORD [WORDS...]       a chat command: the module gets the words without the '@'\n"
+                 "Texts in player, edit and @ lines may hold \\r, \\n, \\t, \\\\ and \\xHH (a byte).\n"
+                 "A player line's caption is UTF-8, set as Unicode as VLC sets its caption, so\n"
+                 "'player \u041c\u043e\u0441\u043a\u0432\u0430 - VLC media player' plays a Russian title on any code page;\n"
+                 "edit and @ lines hand their bytes over as they stand, as the ANSI text a\n"
+                 "player's file and chat would hold.\n";
 }
 
 // A chat line: "@word more words" hands the module its words.
@@ -416,7 +426,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
-            print_help();
+            print_help(std::cout);
             return 0;
         }
         const bool takes_a_value = a == "--docroot" || a == "--module" || a == "--settings";
@@ -430,7 +440,8 @@ int main(int argc, char** argv)
         else if (a == "--check") checking = true;
         else if (a.size() > 1 && a[0] == '-') {
             // Refused before anything is made: an option is never a script.
-            std::cerr << "hostsim: unknown option " << a << "\n" << usage;
+            std::cerr << "hostsim: unknown option " << a << "\n\n";
+            print_help(std::cerr);
             return 2;
         } else if (checking) checks.push_back(a);
         else if (script.empty()) script = a;
@@ -456,6 +467,10 @@ int main(int argc, char** argv)
                 return 2;
             }
             in = &file_in;
+        }
+        if (!docroot.empty() && !fs::is_directory(docroot)) {
+            std::cerr << "hostsim: --docroot " << docroot << " is not a folder\n";
+            return 2;
         }
         session s;
         const bool own_folder = docroot.empty();
