@@ -1,6 +1,8 @@
 // A stand-in for the system's ANSI code page where there is none: code
-// page 1252 (western European, the default) or 1251 (Cyrillic), UTF-8
-// (65001, which holds every character), or a model of 932, the double-byte code page of Japanese Windows, that knows
+// page 1252 (western European, the default), 1251 (Cyrillic), 1250
+// (Central European) or 1258 (Vietnamese), UTF-8 (65001, which holds every
+// character), a model of 949 (Korean: its Hangul, kana, Greek and Russian
+// letters, but no long-vowel mark), or a model of 932, the double-byte code page of Japanese Windows, that knows
 // its plain ASCII, its kana and long-vowel mark, its Greek and Russian
 // letters, and gives every other double-byte letter a Han character of its
 // own. Where the code page
@@ -32,6 +34,38 @@ constexpr char16_t cp1251_high[128] = {
     0x044C, 0x044D, 0x044E, 0x044F,
 };
 
+// Central European (Polish, Czech, Croatian, ...); 0xFFFD where the code
+// page has no letter.
+constexpr char16_t cp1250_high[128] = {
+    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021, 0xFFFD, 0x2030, 0x0160, 0x2039,
+    0x015A, 0x0164, 0x017D, 0x0179, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0xFFFD, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141,
+    0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB,
+    0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
+    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB,
+    0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+// Vietnamese: some letters with their marks, and five tone marks of their
+// own (0xCC, 0xD2, 0xDE, 0xEC, 0xF2) that follow a letter.
+constexpr char16_t cp1258_high[128] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0xFFFD, 0x2039,
+    0x0152, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0xFFFD, 0x203A, 0x0153, 0xFFFD, 0xFFFD, 0x0178, 0x00A0, 0x00A1, 0x00A2, 0x00A3,
+    0x00A4, 0x00A5, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x00B9, 0x00BA, 0x00BB,
+    0x00BC, 0x00BD, 0x00BE, 0x00BF, 0x00C0, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x00C5, 0x00C6, 0x00C7,
+    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x0300, 0x00CD, 0x00CE, 0x00CF, 0x0110, 0x00D1, 0x0309, 0x00D3,
+    0x00D4, 0x01A0, 0x00D6, 0x00D7, 0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x01AF, 0x0303, 0x00DF,
+    0x00E0, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x00E5, 0x00E6, 0x00E7, 0x00E8, 0x00E9, 0x00EA, 0x00EB,
+    0x0301, 0x00ED, 0x00EE, 0x00EF, 0x0111, 0x00F1, 0x0323, 0x00F3, 0x00F4, 0x01A1, 0x00F6, 0x00F7,
+    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x01B0, 0x20AB, 0x00FF,
+};
+
 // A single-byte code page's byte 0x80 + i is table[i].
 char16_t single_byte(unsigned char b)
 {
@@ -39,8 +73,14 @@ char16_t single_byte(unsigned char b)
         return b;
     if (current == 1251)
         return cp1251_high[b - 0x80];
+    if (current == 1250)
+        return cp1250_high[b - 0x80];
+    if (current == 1258)
+        return cp1258_high[b - 0x80];
     return b <= 0x9F ? cp1252_high[b - 0x80] : char16_t{b};
 }
+
+bool double_byte() { return current == 932 || current == 949; }
 
 // Every other double-byte letter of code page 932 (a lead byte, then a
 // trail byte 0x40 to 0xFC but 0x7F) stands here for a Han character of
@@ -87,6 +127,64 @@ const std::vector<letter_932>& letters_932()
         return out;
     }();
     return letters;
+}
+
+// Code page 949's kana, Greek and Russian letters in Windows' own
+// places; unlike 932, it lacks the long-vowel mark (U+30FC).
+const std::vector<letter_932>& letters_949()
+{
+    static const std::vector<letter_932> letters = [] {
+        std::vector<letter_932> out;
+        auto run = [&](char16_t first, char16_t last, unsigned pair) {
+            for (char16_t u = first; u <= last; ++u, ++pair)
+                out.push_back({u, pair});
+        };
+        run(0x3041, 0x3093, 0xAAA1);  // hiragana
+        run(0x30A1, 0x30F6, 0xABA1);  // katakana
+        run(0x0391, 0x03A1, 0xA5C1);  // Greek capitals, Alpha to Rho
+        run(0x03A3, 0x03A9, 0xA5D2);  // Sigma to Omega
+        run(0x03B1, 0x03C1, 0xA5E1);  // small alpha to rho
+        run(0x03C3, 0x03C9, 0xA5F2);  // sigma to omega
+        run(0x0410, 0x0415, 0xACA1);  // Russian capitals, A to Ye
+        out.push_back({0x0401, 0xACA7});  // Yo
+        run(0x0416, 0x042F, 0xACA8);  // Zhe to Ya
+        run(0x0430, 0x0435, 0xACD1);  // small a to ye
+        out.push_back({0x0451, 0xACD7});  // yo
+        run(0x0436, 0x044F, 0xACD8);  // zhe to ya
+        return out;
+    }();
+    return letters;
+}
+
+// Every Hangul syllable, which code page 949 holds all of, at a place of
+// its own from lead byte 0xB0 on (not Windows' table, but like it, each
+// round-trips), 190 trail bytes (0x41 to 0xFE) to a lead byte.
+constexpr unsigned hangul_first = 0xAC00, hangul_count = 11172, trails_949 = 0xFE - 0x41 + 1;
+
+unsigned letter_949(char16_t u)
+{
+    for (const letter_932& l : letters_949())
+        if (l.unit == u)
+            return l.pair;
+    if (u >= hangul_first && u < hangul_first + hangul_count) {
+        const unsigned index = u - hangul_first;
+        return (0xB0 + index / trails_949) << 8 | (0x41 + index % trails_949);
+    }
+    return 0;
+}
+
+char16_t from_949(unsigned char lead, unsigned char trail)
+{
+    const unsigned pair = lead << 8 | trail;
+    for (const letter_932& l : letters_949())
+        if (l.pair == pair)
+            return l.unit;
+    if (lead >= 0xB0 && trail >= 0x41 && trail <= 0xFE) {
+        const unsigned index = (lead - 0xB0) * trails_949 + (trail - 0x41);
+        if (index < hangul_count)
+            return static_cast<char16_t>(hangul_first + index);
+    }
+    return u'?';
 }
 
 // Code page 932's two bytes for a letter it holds, or a stand-in Han
@@ -176,7 +274,10 @@ bool ansi_is_utf8() { return current == 65001; }
 
 bool is_lead_byte(unsigned char b)
 {
-    // Shift JIS: a lead byte is 0x81 to 0x9F or 0xE0 to 0xFC.
+    // Shift JIS: a lead byte is 0x81 to 0x9F or 0xE0 to 0xFC; Korean's
+    // (949): 0x81 to 0xFE.
+    if (current == 949)
+        return b >= 0x81 && b <= 0xFE;
     return current == 932 && ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC));
 }
 
@@ -198,13 +299,13 @@ std::string to_ansi(std::u16string_view one_character, bool& held)
         held = true;
         return utf8_of(u);
     }
-    if (current == 932) {
-        const unsigned pair = kana_932(u);
+    if (double_byte()) {
+        const unsigned pair = current == 932 ? kana_932(u) : letter_949(u);
         held = pair != 0;
         return held ? std::string{static_cast<char>(pair >> 8), static_cast<char>(pair & 0xFF)} : "?";
     }
     for (unsigned b = 0x80; b <= 0xFF; ++b) {
-        if (single_byte(static_cast<unsigned char>(b)) == u) {
+        if (u != 0xFFFD && single_byte(static_cast<unsigned char>(b)) == u) {
             held = true;
             return std::string(1, static_cast<char>(b));
         }
@@ -219,12 +320,13 @@ std::u16string to_wide(std::string_view ansi)
         return utf16_of_utf8(ansi);
     for (std::size_t i = 0; i < ansi.size(); ++i) {
         const auto b = static_cast<unsigned char>(ansi[i]);
-        if (current != 932)
+        if (!double_byte())
             out += single_byte(b);
         else if (b < 0x80)
             out += b;
         else if (is_lead_byte(b) && i + 1 < ansi.size())
-            out += from_932(b, static_cast<unsigned char>(ansi[++i]));
+            out += current == 932 ? from_932(b, static_cast<unsigned char>(ansi[++i]))
+                                  : from_949(b, static_cast<unsigned char>(ansi[++i]));
         else
             out += u'?';
     }

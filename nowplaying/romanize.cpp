@@ -10,7 +10,8 @@ namespace {
 
 struct latin_row {
     char32_t code;
-    const char* letters;
+    const char* letters;           // without its marks, in ASCII: the last resort
+    const char16_t* alternatives;  // with fewer marks, best first, '|' between them
 };
 struct greek_row {
     char32_t code;
@@ -176,53 +177,103 @@ std::string kana_syllable(char32_t c)
     return hiragana[c - 0x3041];
 }
 
-bool small_y(char32_t c) { c = c >= 0x30A1 ? c - 0x60 : c; return c == 0x3083 || c == 0x3085 || c == 0x3087; }
-bool small_vowel(char32_t c) { c = c >= 0x30A1 ? c - 0x60 : c; return c == 0x3041 || c == 0x3043 || c == 0x3045 || c == 0x3047 || c == 0x3049; }
+// A kana as hiragana (katakana read as hiragana).
+char32_t as_hiragana(char32_t c) { return c >= 0x30A1 && c <= 0x30F6 ? c - 0x60 : c; }
+
+// The small kana that join the kana before them: small a, i, u, e, o,
+// ya, yu, yo, wa.
+bool is_small(char32_t c)
+{
+    c = as_hiragana(c);
+    return c == 0x3041 || c == 0x3043 || c == 0x3045 || c == 0x3047 || c == 0x3049 || c == 0x3083 ||
+           c == 0x3085 || c == 0x3087 || c == 0x308E;
+}
+bool small_vowel(char32_t c)
+{
+    c = as_hiragana(c);
+    return c == 0x3041 || c == 0x3043 || c == 0x3045 || c == 0x3047 || c == 0x3049;
+}
 bool small_tsu(char32_t c) { return c == 0x3063 || c == 0x30C3; }
 bool kana_n(char32_t c) { return c == 0x3093 || c == 0x30F3; }
 bool vowel(char c) { return c == 'a' || c == 'i' || c == 'u' || c == 'e' || c == 'o'; }
 
-// A run of kana from `at`; returns where it ends.
-std::size_t write_kana(const std::vector<character>& cs, std::size_t at, writer& w)
+// A kana and the small kana after it, as one syllable: modified Hepburn's
+// contracted syllables (kya, sha, ja), and the extended katakana of
+// foreign sounds used with it (kye, she, ti, fa, kwa, vu). In hiragana;
+// vu (U+3094) stands for katakana's too.
+struct kana_pair {
+    char16_t first, small;
+    const char* letters;
+};
+constexpr kana_pair kana_pairs[] = {
+    // ki, gi, shi, ji, chi, dji, ni, hi, bi, pi, mi, ri with small ya, yu, yo, e
+    {u'き', u'ゃ', "kya"}, {u'き', u'ゅ', "kyu"}, {u'き', u'ょ', "kyo"}, {u'き', u'ぇ', "kye"},
+    {u'ぎ', u'ゃ', "gya"}, {u'ぎ', u'ゅ', "gyu"}, {u'ぎ', u'ょ', "gyo"}, {u'ぎ', u'ぇ', "gye"},
+    {u'し', u'ゃ', "sha"}, {u'し', u'ゅ', "shu"}, {u'し', u'ょ', "sho"}, {u'し', u'ぇ', "she"},
+    {u'じ', u'ゃ', "ja"},  {u'じ', u'ゅ', "ju"},  {u'じ', u'ょ', "jo"},  {u'じ', u'ぇ', "je"},
+    {u'ち', u'ゃ', "cha"}, {u'ち', u'ゅ', "chu"}, {u'ち', u'ょ', "cho"}, {u'ち', u'ぇ', "che"},
+    {u'ぢ', u'ゃ', "ja"},  {u'ぢ', u'ゅ', "ju"},  {u'ぢ', u'ょ', "jo"},  {u'ぢ', u'ぇ', "je"},
+    {u'に', u'ゃ', "nya"}, {u'に', u'ゅ', "nyu"}, {u'に', u'ょ', "nyo"}, {u'に', u'ぇ', "nye"},
+    {u'ひ', u'ゃ', "hya"}, {u'ひ', u'ゅ', "hyu"}, {u'ひ', u'ょ', "hyo"}, {u'ひ', u'ぇ', "hye"},
+    {u'び', u'ゃ', "bya"}, {u'び', u'ゅ', "byu"}, {u'び', u'ょ', "byo"}, {u'び', u'ぇ', "bye"},
+    {u'ぴ', u'ゃ', "pya"}, {u'ぴ', u'ゅ', "pyu"}, {u'ぴ', u'ょ', "pyo"}, {u'ぴ', u'ぇ', "pye"},
+    {u'み', u'ゃ', "mya"}, {u'み', u'ゅ', "myu"}, {u'み', u'ょ', "myo"}, {u'み', u'ぇ', "mye"},
+    {u'り', u'ゃ', "rya"}, {u'り', u'ゅ', "ryu"}, {u'り', u'ょ', "ryo"}, {u'り', u'ぇ', "rye"},
+    // the extended katakana of foreign sounds
+    {u'い', u'ぇ', "ye"},
+    {u'う', u'ぃ', "wi"},  {u'う', u'ぇ', "we"},  {u'う', u'ぉ', "wo"},  {u'う', u'ぁ', "wa"},
+    {u'ゔ', u'ぁ', "va"},  {u'ゔ', u'ぃ', "vi"},  {u'ゔ', u'ぇ', "ve"},  {u'ゔ', u'ぉ', "vo"},
+    {u'ゔ', u'ゃ', "vya"}, {u'ゔ', u'ゅ', "vyu"}, {u'ゔ', u'ょ', "vyo"},
+    {u'く', u'ぁ', "kwa"}, {u'く', u'ぃ', "kwi"}, {u'く', u'ぇ', "kwe"}, {u'く', u'ぉ', "kwo"}, {u'く', u'ゎ', "kwa"},
+    {u'ぐ', u'ぁ', "gwa"}, {u'ぐ', u'ぃ', "gwi"}, {u'ぐ', u'ぇ', "gwe"}, {u'ぐ', u'ぉ', "gwo"}, {u'ぐ', u'ゎ', "gwa"},
+    {u'す', u'ぃ', "si"},  {u'ず', u'ぃ', "zi"},
+    {u'つ', u'ぁ', "tsa"}, {u'つ', u'ぃ', "tsi"}, {u'つ', u'ぇ', "tse"}, {u'つ', u'ぉ', "tso"}, {u'つ', u'ゅ', "tsyu"},
+    {u'て', u'ぃ', "ti"},  {u'て', u'ゅ', "tyu"}, {u'で', u'ぃ', "di"},  {u'で', u'ゅ', "dyu"},
+    {u'と', u'ぅ', "tu"},  {u'ど', u'ぅ', "du"},  {u'ほ', u'ぅ', "hu"},
+    {u'ふ', u'ぁ', "fa"},  {u'ふ', u'ぃ', "fi"},  {u'ふ', u'ぇ', "fe"},  {u'ふ', u'ぉ', "fo"},
+    {u'ふ', u'ゃ', "fya"}, {u'ふ', u'ゅ', "fyu"}, {u'ふ', u'ょ', "fyo"},
+};
+
+const char* pair_letters(char32_t first, char32_t small)
 {
+    // Katakana's vu (U+30F4) has a hiragana of its own, U+3094.
+    first = first == 0x30F4 ? 0x3094 : as_hiragana(first);
+    small = as_hiragana(small);
+    for (const kana_pair& p : kana_pairs)
+        if (p.first == first && p.small == small)
+            return p.letters;
+    return nullptr;
+}
+
+// A run of kana from `at`: those the code page lacks, or every one when
+// `whole`; returns where it ends.
+std::size_t write_kana(const std::vector<character>& cs, std::size_t at, writer& w, bool whole)
+{
+    auto in_run = [&](std::size_t i) { return i < cs.size() && is_kana(cs[i].code) && (whole || !cs[i].held); };
     bool doubled = false;    // a small tsu waits for the next syllable
     bool after_n = false;    // the last syllable was n
     char last_vowel = 0;
     std::size_t i = at;
-    for (; i < cs.size() && is_kana(cs[i].code) && !cs[i].held; ++i) {
+    for (; in_run(i); ++i) {
         const char32_t c = cs[i].code;
         if (small_tsu(c)) {
             doubled = true;
             continue;
         }
-        if (c == 0x30FC) {  // the long-vowel mark: the vowel once more
-            if (last_vowel)
-                w.put(std::string(1, last_vowel));
+        if (c == 0x30FC) {  // the long-vowel mark: the vowel once more; a dash where there is none
+            w.put(last_vowel ? std::string(1, last_vowel) : std::string("-"));
             continue;
         }
         std::string syllable = kana_syllable(c);
-        const char32_t next = i + 1 < cs.size() && !cs[i + 1].held ? cs[i + 1].code : 0;
-        if (small_y(next) && syllable.size() >= 2 && syllable.back() == 'i') {
-            syllable.pop_back();  // ki + small ya = kya; shi + small ya = sha
-            const std::string y = kana_syllable(next);
-            syllable += (syllable == "sh" || syllable == "ch" || syllable == "j") ? y.substr(1) : y;
-            ++i;
-        } else if (small_y(next) && (syllable == "te" || syllable == "de" || syllable == "fu" || syllable == "vu")) {
-            syllable.pop_back();  // te + small yu = tyu; fu + small yu = fyu
-            syllable += kana_syllable(next);
-            ++i;
-        } else if (small_vowel(next) && syllable.size() >= 1 && !small_vowel(c)) {
-            const std::string v = kana_syllable(next);
-            if (syllable == "i" && v == "e") {
-                syllable = "ye";  // i + small e
-            } else if ((syllable == "ku" || syllable == "gu") && v != "u") {
-                syllable.pop_back();  // ku + small a = kwa; gu + small a = gwa
-                syllable += "w" + v;
-            } else {
-                syllable.pop_back();  // fu + small a = fa; u + small i = wi; te + small i = ti
-                syllable += (syllable.empty() ? "w" : "") + v;
-            }
-            ++i;
+        if (in_run(i + 1) && is_small(cs[i + 1].code) && !is_small(c)) {
+            const char32_t small = cs[i + 1].code;
+            if (const char* letters = pair_letters(c, small)) {
+                syllable = letters;  // kye, sha, ti, fa
+                ++i;
+            } else if (small_vowel(small) && kana_syllable(small).back() == syllable.back()) {
+                syllable += syllable.back();  // a small vowel of the same sound lengthens it: nee, kaa
+                ++i;
+            }  // any other pair: two syllables
         }
         if (doubled && !syllable.empty() && !vowel(syllable[0]))
             syllable.insert(0, syllable.rfind("ch", 0) == 0 ? "t" : syllable.substr(0, 1));
@@ -235,6 +286,17 @@ std::size_t write_kana(const std::vector<character>& cs, std::size_t at, writer&
         w.put(syllable);
     }
     return i;
+}
+
+// Whether the run of kana from `at` holds a long-vowel mark the code page
+// lacks while it holds the kana (Korean Windows, 949): such a word is
+// written in Latin letters whole, or the mark would vanish (コーヒー, not コヒ).
+bool long_vowel_lost(const std::vector<character>& cs, std::size_t at)
+{
+    for (std::size_t i = at; i < cs.size() && is_kana(cs[i].code); ++i)
+        if (cs[i].code == 0x30FC && !cs[i].held)
+            return true;
+    return false;
 }
 
 // ---- Hangul: the Revised Romanization ------------------------------------
@@ -261,16 +323,27 @@ constexpr unsigned vowel_i = 20;
 // writes the sound changes between syllables:
 //   - before a vowel, the final is sounded as the next syllable's first
 //     (a cluster keeps its first letter; a final h falls silent);
-//   - palatalization: d and t before i are j and ch; d before hi is ch;
-//   - aspiration: h (and nh, lh) before g, d, j is k, t, ch;
+//   - palatalization: d and t before i are j and ch; d and t before hi
+//     are ch;
+//   - aspiration: h (and nh, lh) before g, d, j is k, t, ch; k, t, p, j
+//     next to h are k, t, p, ch (jj, ch, t, s, ss, kk, k, p and the
+//     clusters that sound so, before h: machida, anchida, motada) --
+//     but after the finals g, d and b themselves the h is kept, as the
+//     standard writes nouns (mukho, jiphyeonjeon), since a noun cannot be
+//     told from a verb here;
 //   - liquids: n and l before r, and l before n, are ll;
 //   - nasals: k, t, p before n or m are ng, n, m; r after any other final
 //     is n, and makes k, t, p before it ng, n, m.
-// A final k, t or p before h keeps the h (mukho), as the standard writes
-// nouns; tense consonants are not written.
+// Tense consonants are not written (joso, not josso; apgujeong).
 struct junction {
     std::string final_letters;
     std::string initial;
+};
+
+// Finals by their place in the Unicode syllable.
+enum : unsigned {
+    fin_g = 1, fin_kk = 2, fin_gs = 3, fin_nj = 5, fin_lg = 9, fin_lb = 11, fin_lp = 14,
+    fin_b = 17, fin_bs = 18, fin_s = 19, fin_ss = 20, fin_j = 22, fin_ch = 23, fin_k = 24, fin_p = 26
 };
 
 junction join(unsigned tail, unsigned next_lead, unsigned next_vowel)
@@ -298,10 +371,26 @@ junction join(unsigned tail, unsigned next_lead, unsigned next_vowel)
         if (next_lead == ini_g) return {before, "k"};
         if (next_lead == ini_d) return {before, "t"};
         if (next_lead == ini_j) return {before, "ch"};
-        if (next_lead == ini_s) return {before, "ss"};
+        if (next_lead == ini_s) return {before, "s"};
         if (next_lead == ini_n) return tail == fin_lh ? junction{"l", "l"} : junction{"n", "n"};
     }
-    if (tail == fin_d && next_lead == ini_h && to_i) return {"", "ch"};
+    if (next_lead == ini_h) {
+        if ((tail == fin_d || tail == fin_t) && to_i) return {"", "ch"};  // guchida
+        // ㅎ kept after ㄱ, ㄷ, ㅂ themselves, as in nouns.
+        if (tail == fin_g || tail == fin_d || tail == fin_b) return {sound, "h"};
+        // Next to every other final that sounds k, t or p, ㅎ aspirates it.
+        switch (tail) {
+        case fin_j: case fin_ch: return {"", "ch"};         // machida
+        case fin_nj: return {"n", "ch"};                    // anchida
+        case fin_s: case fin_ss: return {"", "t"};          // motada
+        case fin_kk: case fin_k: case fin_gs: return {"", "k"};
+        case fin_lg: return {"l", "k"};                     // ilkida
+        case fin_lt: return {"l", "t"};
+        case fin_p: case fin_bs: return {"", "p"};
+        case fin_lb: case fin_lp: return {"l", "p"};        // neolpida
+        default: break;
+        }
+    }
     if ((sound == "n" && next_lead == ini_r) || (sound == "l" && (next_lead == ini_n || next_lead == ini_r)))
         return {"l", "l"};
     auto nasal = [](const std::string& s) { return s == "k" ? "ng" : s == "t" ? "n" : s == "p" ? "m" : s; };
@@ -338,14 +427,41 @@ std::size_t write_hangul(const std::vector<character>& cs, std::size_t at, write
 
 // ---- Latin letters with marks --------------------------------------------
 
-const char* latin_letters(char32_t c)
+// The bytes of a text when the code page holds each of its characters.
+std::optional<std::string> held_whole(std::u16string_view s)
+{
+    std::string bytes;
+    bool held = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        bytes += s[i] < 0x80 ? std::string(1, static_cast<char>(s[i])) : to_ansi(s.substr(i, 1), held);
+        if (s[i] >= 0x80 && !held)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+// A Latin letter the code page lacks: the first of its stand-ins, one mark
+// dropped at a time, that the code page holds (ǚ is ü, ế ê, Ḉ Ç on 1252;
+// ế is ê and a combining acute on Vietnamese 1258), else the letter
+// without its marks in ASCII. Nothing for a character that is no such
+// letter.
+std::optional<std::string> latin_letters(char32_t c)
 {
     if (c >= 0x0300 && c <= 0x036F)
         return "";  // a combining mark on its own: the letter before it stays plain
     const auto* end = std::end(latin_rows);
     const auto* row = std::lower_bound(std::begin(latin_rows), end, c,
                                        [](const latin_row& r, char32_t code) { return r.code < code; });
-    return row != end && row->code == c ? row->letters : nullptr;
+    if (row == end || row->code != c)
+        return std::nullopt;
+    std::u16string_view alternatives(row->alternatives);
+    while (!alternatives.empty()) {
+        const std::size_t bar = alternatives.find(u'|');
+        if (std::optional<std::string> bytes = held_whole(alternatives.substr(0, bar)))
+            return bytes;
+        alternatives.remove_prefix(bar == std::u16string_view::npos ? alternatives.size() : bar + 1);
+    }
+    return std::string(row->letters);
 }
 
 // ---- Base letters --------------------------------------------------------
@@ -391,15 +507,237 @@ std::optional<std::string> held_base_letter(char32_t c)
     return bytes;
 }
 
+// ---- Cyrillic by the title's language -----------------------------------
+
+// The languages whose own letters tell them apart, each romanized by its
+// country's own system; every other Cyrillic title by ICAO's.
+enum class cyrillic_language { other, ukrainian, belarusian, serbian, macedonian };
+
+cyrillic_language language_of(const std::vector<character>& cs)
+{
+    bool ukrainian = false, belarusian = false, serbian = false, macedonian = false;
+    for (const character& c : cs) {
+        bool capital = false;
+        switch (cyrillic_small(c.code, capital)) {
+        case U'ў': belarusian = true; break;
+        case U'і': case U'ї': case U'є': case U'ґ': ukrainian = true; break;
+        case U'ѓ': case U'ќ': case U'ѕ': macedonian = true; break;
+        case U'ђ': case U'ћ': case U'џ': case U'љ': case U'њ': case U'ј': serbian = true; break;
+        default: break;
+        }
+    }
+    // і is Belarusian too, and љ, њ, џ, ј Macedonian too.
+    if (belarusian) return cyrillic_language::belarusian;
+    if (macedonian) return cyrillic_language::macedonian;
+    if (ukrainian) return cyrillic_language::ukrainian;
+    if (serbian) return cyrillic_language::serbian;
+    return cyrillic_language::other;
+}
+
+bool is_cyrillic_letter(const character* c)
+{
+    bool capital = false;
+    return c && cyrillic_small(c->code, capital) != 0;
+}
+
+bool is_apostrophe(const character* c) { return c && (c->code == '\'' || c->code == 0x2019 || c->code == 0x02BC); }
+
+// Whether letter i begins a word: no letter, nor an apostrophe inside a
+// word (Знам'янка), before it.
+bool starts_a_word(const std::vector<character>& cs, std::size_t i)
+{
+    return i == 0 || !(is_cyrillic_letter(&cs[i - 1]) || is_apostrophe(&cs[i - 1]));
+}
+
+char32_t small_at(const std::vector<character>& cs, std::size_t i)
+{
+    bool capital = false;
+    return i < cs.size() ? cyrillic_small(cs[i].code, capital) : 0;
+}
+
+// Ukraine's national transliteration (Cabinet of Ministers resolution
+// No. 55, 27 January 2010): ye, yi, y, yu, ya at a word's start, ie, i, i,
+// iu, ia elsewhere; zgh for зг; the soft sign and the apostrophe not
+// written. Nothing for a letter Ukrainian does not have.
+const char16_t* ukrainian_letters(const std::vector<character>& cs, std::size_t i, char32_t small)
+{
+    const bool initial = starts_a_word(cs, i);
+    switch (small) {
+    case U'а': return u"a";   case U'б': return u"b";   case U'в': return u"v";
+    case U'г': return i > 0 && small_at(cs, i - 1) == U'з' ? u"gh" : u"h";
+    case U'ґ': return u"g";   case U'д': return u"d";   case U'е': return u"e";
+    case U'є': return initial ? u"ye" : u"ie";
+    case U'ж': return u"zh";  case U'з': return u"z";   case U'и': return u"y";   case U'і': return u"i";
+    case U'ї': return initial ? u"yi" : u"i";
+    case U'й': return initial ? u"y" : u"i";
+    case U'к': return u"k";   case U'л': return u"l";   case U'м': return u"m";   case U'н': return u"n";
+    case U'о': return u"o";   case U'п': return u"p";   case U'р': return u"r";   case U'с': return u"s";
+    case U'т': return u"t";   case U'у': return u"u";   case U'ф': return u"f";   case U'х': return u"kh";
+    case U'ц': return u"ts";  case U'ч': return u"ch";  case U'ш': return u"sh";  case U'щ': return u"shch";
+    case U'ь': return u"";
+    case U'ю': return initial ? u"yu" : u"iu";
+    case U'я': return initial ? u"ya" : u"ia";
+    default: return nullptr;
+    }
+}
+
+bool belarusian_vowel(char32_t small) { return std::u32string_view(U"аеёіоуыэюя").find(small) != std::u32string_view::npos; }
+
+// Belarus's national transliteration of geographical names (2007): ie, io,
+// iu, ia after a consonant, je, jo, ju, ja elsewhere; ź, ĺ, ń, ś, ć for a
+// soft з, л, н, с, ц, whose soft sign is not written, nor any other.
+const char16_t* belarusian_letters(const std::vector<character>& cs, std::size_t i, char32_t small)
+{
+    const char32_t before = i > 0 ? small_at(cs, i - 1) : 0;
+    const bool iotated = starts_a_word(cs, i) || belarusian_vowel(before) || before == U'ь' || before == U'ў' ||
+                         is_apostrophe(i > 0 ? &cs[i - 1] : nullptr);
+    const bool soft = small_at(cs, i + 1) == U'ь';
+    switch (small) {
+    case U'а': return u"a";   case U'б': return u"b";   case U'в': return u"v";   case U'г': return u"h";
+    case U'ґ': return u"g";   case U'д': return u"d";
+    case U'е': return iotated ? u"je" : u"ie";
+    case U'ё': return iotated ? u"jo" : u"io";
+    case U'ж': return u"\u017E";
+    case U'з': return soft ? u"\u017A" : u"z";
+    case U'і': return u"i";   case U'й': return u"j";   case U'к': return u"k";
+    case U'л': return soft ? u"\u013A" : u"l";
+    case U'м': return u"m";
+    case U'н': return soft ? u"\u0144" : u"n";
+    case U'о': return u"o";   case U'п': return u"p";   case U'р': return u"r";
+    case U'с': return soft ? u"\u015B" : u"s";
+    case U'т': return u"t";   case U'у': return u"u";   case U'ў': return u"\u016D";
+    case U'ф': return u"f";   case U'х': return u"ch";
+    case U'ц': return soft ? u"\u0107" : u"c";
+    case U'ч': return u"\u010D";  case U'ш': return u"\u0161";  case U'ы': return u"y";
+    case U'ь': return u"";    case U'э': return u"e";
+    case U'ю': return iotated ? u"ju" : u"iu";
+    case U'я': return iotated ? u"ja" : u"ia";
+    default: return nullptr;
+    }
+}
+
+// The Serbian Latin alphabet (Gaj's), letter for letter.
+const char16_t* serbian_letters(char32_t small)
+{
+    switch (small) {
+    case U'а': return u"a";   case U'б': return u"b";   case U'в': return u"v";   case U'г': return u"g";
+    case U'д': return u"d";   case U'ђ': return u"\u0111";  case U'е': return u"e";  case U'ж': return u"\u017E";
+    case U'з': return u"z";   case U'и': return u"i";   case U'ј': return u"j";   case U'к': return u"k";
+    case U'л': return u"l";   case U'љ': return u"lj";  case U'м': return u"m";   case U'н': return u"n";
+    case U'њ': return u"nj";  case U'о': return u"o";   case U'п': return u"p";   case U'р': return u"r";
+    case U'с': return u"s";   case U'т': return u"t";   case U'ћ': return u"\u0107";  case U'у': return u"u";
+    case U'ф': return u"f";   case U'х': return u"h";   case U'ц': return u"c";   case U'ч': return u"\u010D";
+    case U'џ': return u"d\u017E";  case U'ш': return u"\u0161";
+    default: return nullptr;
+    }
+}
+
+// North Macedonia's official transliteration, in digraphs, as its
+// passports write names: gj, kj, dz, zh, ch, sh, dzh.
+const char16_t* macedonian_letters(char32_t small)
+{
+    switch (small) {
+    case U'а': return u"a";   case U'б': return u"b";   case U'в': return u"v";   case U'г': return u"g";
+    case U'д': return u"d";   case U'ѓ': return u"gj";  case U'е': return u"e";   case U'ж': return u"zh";
+    case U'з': return u"z";   case U'ѕ': return u"dz";  case U'и': return u"i";   case U'ј': return u"j";
+    case U'к': return u"k";   case U'л': return u"l";   case U'љ': return u"lj";  case U'м': return u"m";
+    case U'н': return u"n";   case U'њ': return u"nj";  case U'о': return u"o";   case U'п': return u"p";
+    case U'р': return u"r";   case U'с': return u"s";   case U'т': return u"t";   case U'ќ': return u"kj";
+    case U'у': return u"u";   case U'ф': return u"f";   case U'х': return u"h";   case U'ц': return u"c";
+    case U'ч': return u"ch";  case U'џ': return u"dzh"; case U'ш': return u"sh";
+    default: return nullptr;
+    }
+}
+
+char16_t latin_upper(char16_t c)
+{
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 'A';
+    // č ć đ ĺ ń ś š ŭ ź ž: each capital is the code point before it
+    return std::u16string_view(u"\u010D\u0107\u0111\u013A\u0144\u015B\u0161\u016D\u017A\u017E").find(c) !=
+                   std::u16string_view::npos
+               ? c - 1
+               : c;
+}
+
+// Latin letters in the code page: each one it holds as it is; without it,
+// đ as dj, ć and č as c where Serbs write so, else the letter with its
+// marks dropped one at a time (ž is z on 1251).
+std::string latin_in_code_page(std::u16string_view letters, bool serbian, bool all_capitals)
+{
+    std::string out;
+    for (std::size_t k = 0; k < letters.size(); ++k) {
+        const char16_t c = letters[k];
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        bool held = false;
+        const std::string bytes = to_ansi(letters.substr(k, 1), held);
+        if (held) {
+            out += bytes;
+        } else if (serbian && (c == 0x0111 || c == 0x0110)) {  // đ, Đ
+            out += c == 0x0111 ? "dj" : all_capitals ? "DJ" : "Dj";
+        } else if (serbian && (c == 0x0107 || c == 0x010D)) {  // ć, č
+            out += 'c';
+        } else if (serbian && (c == 0x0106 || c == 0x010C)) {  // Ć, Č
+            out += 'C';
+        } else if (const std::optional<std::string> plain = latin_letters(c)) {
+            out += *plain;
+        } else {
+            out += bytes;
+        }
+    }
+    return out;
+}
+
+// Cyrillic letter i in its language's own system; nothing where that
+// language is not told or lacks the letter.
+std::optional<std::string> national_letters(const std::vector<character>& cs, std::size_t i,
+                                            cyrillic_language language, bool beside_a_capital)
+{
+    bool capital = false;
+    const char32_t small = cyrillic_small(cs[i].code, capital);
+    const char16_t* letters = nullptr;
+    switch (language) {
+    case cyrillic_language::ukrainian: letters = ukrainian_letters(cs, i, small); break;
+    case cyrillic_language::belarusian: letters = belarusian_letters(cs, i, small); break;
+    case cyrillic_language::serbian: letters = serbian_letters(small); break;
+    case cyrillic_language::macedonian: letters = macedonian_letters(small); break;
+    case cyrillic_language::other: break;
+    }
+    if (!letters)
+        return std::nullopt;
+    std::u16string cased(letters);
+    if (capital && !cased.empty()) {
+        // All capitals beside another capital (KYIV), else only the first (Kyiv).
+        for (std::size_t k = 0; k < (beside_a_capital ? cased.size() : 1); ++k)
+            cased[k] = latin_upper(cased[k]);
+    }
+    return latin_in_code_page(cased, language == cyrillic_language::serbian, capital && beside_a_capital);
+}
+
 }  // namespace
 
 text romanize(std::u16string_view title)
 {
     const std::vector<character> cs = characters_of(title);
+    const cyrillic_language language = language_of(cs);
     writer w;
     auto at = [&](std::size_t i) { return i < cs.size() ? &cs[i] : nullptr; };
     for (std::size_t i = 0; i < cs.size() && !w.full;) {
         const character& c = cs[i];
+        if (is_kana(c.code) && (i == 0 || !is_kana(cs[i - 1].code)) && long_vowel_lost(cs, i)) {
+            i = write_kana(cs, i, w, true);
+            continue;
+        }
+        // Ukraine's and Belarus's tables write no apostrophe inside a word.
+        if ((language == cyrillic_language::ukrainian || language == cyrillic_language::belarusian) &&
+            is_apostrophe(&c) && i > 0 && is_cyrillic_letter(at(i - 1)) && is_cyrillic_letter(at(i + 1)) &&
+            !at(i + 1)->held) {
+            ++i;
+            continue;
+        }
         if (c.held) {
             w.put(c.ansi);
             ++i;
@@ -415,7 +753,8 @@ text romanize(std::u16string_view title)
         const bool beside_a_capital = is_capital_letter(at(i + 1)) || (i > 0 && is_capital_letter(at(i - 1)));
         bool capital = false;
         if (const char32_t small = cyrillic_small(c.code, capital)) {
-            w.put(in_case(cyrillic_letters(small), capital, beside_a_capital));
+            const std::optional<std::string> national = national_letters(cs, i, language, beside_a_capital);
+            w.put(national ? *national : in_case(cyrillic_letters(small), capital, beside_a_capital));
             ++i;
         } else if (const char32_t plain = greek_plain(c.code, capital)) {
             bool next_capital = false, ignored = false;
@@ -448,11 +787,11 @@ text romanize(std::u16string_view title)
             w.put(in_case(letters, capital, used == 2 ? next_capital : beside_a_capital));
             i += used;
         } else if (is_kana(c.code)) {
-            i = write_kana(cs, i, w);
+            i = write_kana(cs, i, w, false);
         } else if (is_hangul(c.code)) {
             i = write_hangul(cs, i, w);
-        } else if (const char* letters = latin_letters(c.code)) {
-            w.put(letters);
+        } else if (const std::optional<std::string> letters = latin_letters(c.code)) {
+            w.put(*letters);
             ++i;
         } else {
             // One mark for one character, a pair of UTF-16 units included.

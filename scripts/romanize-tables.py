@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
 """Writes nowplaying/romanize_tables.inc: for each Latin letter with marks,
-the letter without them (ligatures spelled out), and for each Greek letter
-with accents or breathings, its plain letter (keeping a diaeresis, which
-parts a pair of vowels). Made from Unicode's decompositions; run it again
-only to take a newer Unicode:  scripts/romanize-tables.py > nowplaying/romanize_tables.inc"""
+the letters that may stand for it where a code page lacks it, best first:
+the letter with one mark fewer, then two fewer, ..., each either as one
+precomposed letter or as a letter followed by combining marks (which
+Vietnamese Windows, 1258, holds), later marks dropped first; and last the
+letter without any mark in plain ASCII (ligatures spelled out). And for
+each Greek letter with accents or breathings, its plain letter (keeping a
+diaeresis, which parts a pair of vowels). Made from Unicode's
+decompositions; run it again only to take a newer Unicode:
+  scripts/romanize-tables.py > nowplaying/romanize_tables.inc"""
+import itertools
 import unicodedata
 
 # Letters Unicode does not decompose, or not into plain ASCII.
@@ -27,7 +33,44 @@ def latin():
                 d = unicodedata.normalize('NFKD', ch)
                 out = ''.join(SPELLED.get(c, c) for c in d if not unicodedata.combining(c))
             if out and out != ch and all(c.isascii() and c.isalpha() for c in out):
-                yield cp, out
+                yield cp, out, candidates(ch)
+
+
+# The combining marks an ANSI code page holds: Vietnamese Windows' tones
+# (1258). A letter followed by any other combining mark shows nowhere.
+COMBINING_HELD = set('\u0300\u0301\u0303\u0309\u0323')
+
+
+def candidates(ch):
+    """The letter with fewer of its marks, best first: each as one code
+    point, or a letter and the rest of its marks as combining characters
+    that some code page holds."""
+    d = unicodedata.normalize('NFD', ch)
+    base, marks = d[0], d[1:]
+    if not marks or not base.isascii():
+        return []
+    out = []
+    for dropped in range(len(marks)):
+        # Which marks go: the later ones first.
+        for gone in itertools.combinations(reversed(range(len(marks))), dropped):
+            kept = [m for i, m in enumerate(marks) if i not in gone]
+            # As many of the kept marks composed into the letter as will go.
+            for size in range(len(kept), -1, -1):
+                for composed in itertools.combinations(range(len(kept)), size):
+                    letter = unicodedata.normalize('NFC', base + ''.join(kept[i] for i in composed))
+                    if len(letter) != 1:
+                        continue
+                    rest = [m for i, m in enumerate(kept) if i not in composed]
+                    if not set(rest) <= COMBINING_HELD:
+                        continue
+                    seq = letter + ''.join(rest)
+                    if seq != ch and seq not in out:
+                        out.append(seq)
+    return out
+
+
+def utf16_literal(s):
+    return 'u"' + ''.join('\\u%04X' % ord(c) for c in s) + '"'
 
 
 def greek():
@@ -48,10 +91,11 @@ def greek():
 
 
 print('// Made by scripts/romanize-tables.py from Unicode\'s decompositions; do not edit.')
-print('// A Latin letter with marks and the letter without them.')
+print('// A Latin letter with marks: the letters that may stand for it, best')
+print('// first, separated by "|", and the letter without its marks in ASCII.')
 print('const latin_row latin_rows[] = {')
-for cp, out in latin():
-    print(f'    {{0x{cp:04X}, "{out}"}},')
+for cp, out, cands in latin():
+    print(f'    {{0x{cp:04X}, "{out}", {utf16_literal("|".join(cands))}}},')
 print('};')
 print('// A Greek letter with accents or breathings: its plain small letter (a')
 print('// diaeresis kept), and whether it is a capital.')

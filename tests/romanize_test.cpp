@@ -67,9 +67,17 @@ TEST_F(romanize_1252, each_scheme_row_by_row)
         {"zh, kh, ts, ch, sh, shch", u"Жук Хор Цой Чай Шум Щи", "Zhuk Khor Tsoi Chai Shum Shchi"},
         {"a capital with more letters beside capitals", u"ЖУК ЩИ", "ZHUK SHCHI"},
         {"hard and soft signs, yo, yu, ya", u"объём льют Юля Яна", "obieem liut Iulia Iana"},
-        {"Ukrainian", u"Київ Ґанок Європа", "Kiiv Ganok Ievropa"},
-        {"Serbian and Macedonian", u"Љубав Њива Џак Ђак Ћуп Ѓавол Ќе", "Ljubav Njiva Dzak Dak Cup Gavol Ke"},
-        {"Belarusian", u"Ўсё", "Use"},
+        // Ukrainian by Ukraine's national table (2010), with its own examples.
+        {"Ukrainian", u"Київ Їжачок Ґалаган Єнакієве Юрій Яготин", "Kyiv Yizhachok Galahan Yenakiieve Yurii Yahotyn"},
+        {"Ukrainian: zgh, and no apostrophe", u"Згорани Знам’янка Розгін", "Zghorany Znamianka Rozghin"},
+        {"Ukrainian in capitals", u"КИЇВ", "KYIV"},
+        // Serbian by its Latin alphabet: what 1252 holds (š, ž), and đ as dj, ć and č as c.
+        {"Serbian", u"Ђорђе Балашевић", "Djordje Bala\x9A" "evic"},
+        {"Serbian: lj, nj, dž, j", u"Љубав Њива Џеп Југо Жута", "Ljubav Njiva D\x9E" "ep Jugo \x8E" "uta"},
+        // Belarusian by Belarus's national table, the marks 1252 lacks dropped.
+        {"Belarusian", u"Магілёў Віцебск Гомель Ўсё", "Mahiliou Viciebsk Homiel Usio"},
+        // Macedonian by North Macedonia's digraphs.
+        {"Macedonian", u"Ѓорѓе Ќерка Ѕвезда Џамија Жито Чаша Шума", "Gjorgje Kjerka Dzvezda Dzhamija Zhito Chasha Shuma"},
         // Greek, ELOT 743 / ISO 843 transcription.
         {"Greek", u"Αθήνα", "Athina"},
         {"Greek, capitals", u"ΑΘΗΝΑ", "ATHINA"},
@@ -96,6 +104,9 @@ TEST_F(romanize_1252, each_scheme_row_by_row)
         {"dyu", u"デュエット", "dyuetto"},
         {"tyu, vyu", u"テュ ヴュ", "tyu vyu"},
         {"gwa, kwa", u"グァム クァルテット", "gwamu kwarutetto"},
+        {"small e after an i-row kana", u"キェ ギェ ニェ ヒェ ビェ ピェ ミェ リェ", "kye gye nye hye bye pye mye rye"},
+        {"a small vowel of the same sound lengthens", u"ねぇ あぁ カァ いぃ えぇ おぉ", "nee aa kaa ii ee oo"},
+        {"any other pair: two syllables", u"カィ ヨォ", "kai yoo"},
         {"kwi, kwe, kwo", u"クィ クェ クォ", "kwi kwe kwo"},
         {"wi, we, wo", u"ウィ ウェ ウォ", "wi we wo"},
         {"va to vo", u"ヴァ ヴィ ヴ ヴェ ヴォ", "va vi vu ve vo"},
@@ -121,14 +132,17 @@ TEST_F(romanize_1252, each_scheme_row_by_row)
         {"aspiration after h: g", u"좋고", "joko"},
         {"aspiration after h: d", u"놓다", "nota"},
         {"aspiration after h: j", u"낳지", "nachi"},
-        {"h kept after k and p, as in nouns", u"묵호 집현전", "mukho jiphyeonjeon"},
+        {"h kept after g and b themselves, as in nouns", u"묵호 집현전", "mukho jiphyeonjeon"},
+        {"no tense consonant after h", u"좋소 많소 싫소", "joso manso silso"},
+        {"h next to j aspirates", u"맞히다 앉히다", "machida anchida"},
         {"a final cluster with l before a vowel", u"싫어 잃어버린 끓여", "sireo ireobeorin kkeuryeo"},
         {"tense consonants are not written", u"압구정 낙동강 샛별", "apgujeong nakdonggang saetbyeol"},
         {"a final h falls silent before a vowel", u"좋아 많이", "joa mani"},
         // Latin letters the code page lacks: without their marks.
         {"Polish", u"Łódź", "L\xF3" "dz"},
         {"Turkish and Romanian", u"Şişli Ștefan", "Sisli Stefan"},
-        {"Vietnamese", u"Nguyễn", "Nguyen"},
+        {"Vietnamese: the marks 1252 holds stay", u"Nguyễn Tiếng Việt", "Nguy\xEAn Ti\xEAng Vi\xEAt"},
+        {"one mark dropped at a time", u"Nǚ ế Ḉ", "N\xFC \xEA \xC7"},
         {"letters the code page holds stay", u"Café Ærø œuvre", "Caf\xE9 \xC6r\xF8 \x9Cuvre"},
         {"a combining mark on its own", u"Cafe\u0301", "Cafe"},
         // Everything else as Windows converts a caption.
@@ -145,29 +159,28 @@ TEST_F(romanize_1252, the_module_writes_the_title_in_letters_only_when_asked)
 {
     struct row {
         std::u16string title;
-        std::string letters;  // with Romanize=1; empty: as the ANSI read gives it
+        std::string letters;  // with Romanize=1
+        std::string as_read;  // without: as the ANSI read gives it, natively
+        std::optional<std::string> windows = {};  // where Windows gives a look-alike instead
     };
     const row rows[] = {
-        {u"Москва", "Moskva"},
-        {u"Кино - Группа крови", "Kino - Gruppa krovi"},
-        {u"Αθήνα", "Athina"},
-        {u"さくら", "sakura"},
-        {u"サクラ", "sakura"},
-        {u"사랑", "sarang"},
-        {u"Łódź", "L\xF3" "dz"},
-        {u"Café", "Caf\xE9"},
-        {u"東京", ""},
-        {u"Song \U0001F3B5", "Song ?"},
+        {u"Москва", "Moskva", "??????"},
+        {u"Кино - Группа крови", "Kino - Gruppa krovi", "???? - ?????? ?????"},
+        {u"Αθήνα", "Athina", "?????", "????a"},
+        {u"さくら", "sakura", "???"},
+        {u"サクラ", "sakura", "???"},
+        {u"사랑", "sarang", "??"},
+        {u"Łódź", "L\xF3" "dz", "?\xF3" "d?", "L\xF3" "dz"},
+        {u"Café", "Caf\xE9", "Caf\xE9"},
+        {u"東京", "??", "??"},
+        {u"Song \U0001F3B5", "Song ?", "Song ?", "Song ??"},
     };
     for (const row& r : rows) {
         for (const bool on : {true, false}) {
             SCOPED_TRACE(utf8_of(r.title) + (on ? ", Romanize=1" : ", Romanize absent"));
             restart();
             ASSERT_NE(play(r.title, on ? "[Main]\r\nRomanize=1\r\n" : "[Main]\r\n"), 0u);
-            // What the module read through the ANSI caption alone.
-            const std::string caption = to_ansi_text(window_caption(player));
-            const std::string ansi = caption.substr(0, caption.size() - suffix.size());
-            const std::string title = on && !r.letters.empty() ? r.letters : ansi;
+            const std::string title = on ? r.letters : under_wine() && r.windows ? *r.windows : r.as_read;
             EXPECT_EQ(command({"vlc"}), -1);
             EXPECT_EQ(module_state.current_title, title);
             const std::string line = ":is now playing <i>" + title + "</i>#SM";
@@ -237,6 +250,50 @@ TEST_F(romanize_932, kana_stay_kana_and_hangul_is_written_in_letters)
         {"katakana stays", u"サクラ", "\x83T\x83N\x83\x89"},
         {"Hangul in letters", u"사랑", "sarang"},
         {"kana stay beside Hangul", u"さ사", "\x82\xB3sa"},
+    };
+    expect_titles(rows);
+}
+
+using romanize_1250 = romanize_on_code_page<1250>;
+
+TEST_F(romanize_1250, central_european_windows_keeps_its_own_letters)
+{
+    const scheme_row rows[] = {
+        {"Serbian: every letter of its Latin alphabet", u"Ђорђе Балашевић Џеп",
+         "\xD0or\xF0" "e Bala\x9A" "evi\xE6 D\x9E" "ep"},
+        {"Belarusian: the soft l", u"Магілёў Гомель", "Mahiliou Homie\xE5"},
+        {"Polish stays", u"Łódź", "\xA3\xF3" "d\x9F"},
+        {"Latin marks 1250 lacks, one at a time", u"Nǚ Tiếng", "N\xFC Ti\xE9ng"},
+    };
+    expect_titles(rows);
+}
+
+using romanize_949 = romanize_on_code_page<949>;
+
+TEST_F(romanize_949, a_word_whose_long_vowel_mark_korean_windows_lacks_is_written_in_letters)
+{
+    // 949 holds kana and Hangul, but not the long-vowel mark.
+    bool held = true;
+    to_ansi(u"ー", held);
+    ASSERT_FALSE(held) << "949 lacks the long-vowel mark";
+    ASSERT_EQ(to_ansi_text(u"コヒ").find('?'), std::string::npos) << "and holds the kana";
+    const scheme_row rows[] = {
+        {"the long-vowel mark is never lost", u"コーヒー パーティー ラーメン", "koohii paatii raamen"},
+        {"kana without it stay kana", u"サクラ", to_ansi_text(u"サクラ")},
+        {"Hangul stays Hangul", u"사랑", to_ansi_text(u"사랑")},
+    };
+    expect_titles(rows);
+}
+
+using romanize_1258 = romanize_on_code_page<1258>;
+
+TEST_F(romanize_1258, vietnamese_windows_keeps_every_vietnamese_letter)
+{
+    // 1258 writes a tone as a mark of its own after the letter: acute 0xEC,
+    // dot below 0xF2, tilde 0xDE.
+    const scheme_row rows[] = {
+        {"Tiếng Việt", u"Tiếng Việt", "Ti\xEA\xEC" "ng Vi\xEA\xF2" "t"},
+        {"Nguyễn", u"Nguyễn", "Nguy\xEA\xDE" "n"},
     };
     expect_titles(rows);
 }

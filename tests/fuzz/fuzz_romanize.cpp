@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    const unsigned code_pages[] = {1252, 1251, 932, 65001};
-    standin_set_code_page(code_pages[data[0] % 4]);
+    const unsigned code_pages[] = {1252, 1251, 932, 65001, 1250, 949, 1258};
+    standin_set_code_page(code_pages[data[0] % 7]);
     std::u16string title;
     for (std::size_t i = 1; i + 1 < size; i += 2)
         title += static_cast<char16_t>(data[i] | data[i + 1] << 8);
