@@ -158,8 +158,20 @@ const std::vector<letter_932>& letters_949()
 
 // Every Hangul syllable, which code page 949 holds all of, at a place of
 // its own from lead byte 0xB0 on (not Windows' table, but like it, each
-// round-trips), 190 trail bytes (0x41 to 0xFE) to a lead byte.
-constexpr unsigned hangul_first = 0xAC00, hangul_count = 11172, trails_949 = 0xFE - 0x41 + 1;
+// round-trips), with Windows' 178 trail bytes to a lead byte: 0x41 to
+// 0x5A, 0x61 to 0x7A and 0x81 to 0xFE.
+constexpr unsigned hangul_first = 0xAC00, hangul_count = 11172, trails_949 = 178;
+
+unsigned trail_949(unsigned k) { return k < 26 ? 0x41 + k : k < 52 ? 0x61 + (k - 26) : 0x81 + (k - 52); }
+
+// The index of a trail byte, or trails_949 for a byte that is none.
+unsigned trail_index_949(unsigned char b)
+{
+    if (b >= 0x41 && b <= 0x5A) return b - 0x41;
+    if (b >= 0x61 && b <= 0x7A) return 26 + (b - 0x61);
+    if (b >= 0x81 && b <= 0xFE) return 52 + (b - 0x81);
+    return trails_949;
+}
 
 unsigned letter_949(char16_t u)
 {
@@ -168,7 +180,7 @@ unsigned letter_949(char16_t u)
             return l.pair;
     if (u >= hangul_first && u < hangul_first + hangul_count) {
         const unsigned index = u - hangul_first;
-        return (0xB0 + index / trails_949) << 8 | (0x41 + index % trails_949);
+        return (0xB0 + index / trails_949) << 8 | trail_949(index % trails_949);
     }
     return 0;
 }
@@ -179,8 +191,9 @@ char16_t from_949(unsigned char lead, unsigned char trail)
     for (const letter_932& l : letters_949())
         if (l.pair == pair)
             return l.unit;
-    if (lead >= 0xB0 && trail >= 0x41 && trail <= 0xFE) {
-        const unsigned index = (lead - 0xB0) * trails_949 + (trail - 0x41);
+    const unsigned k = trail_index_949(trail);
+    if (lead >= 0xB0 && k < trails_949) {
+        const unsigned index = (lead - 0xB0) * trails_949 + k;
         if (index < hangul_count)
             return static_cast<char16_t>(hangul_first + index);
     }
