@@ -13,6 +13,7 @@
 #include "common/code_page.h"
 #include "common/code_page_standin.h"
 #include "common/cp1252.h"
+#include "common/utf8.h"
 
 namespace {
 
@@ -227,56 +228,6 @@ char16_t from_932(unsigned char lead, unsigned char trail)
     return static_cast<char16_t>(han_base + lead_index(lead) * trails + (trail - 0x40));
 }
 
-// A code point in UTF-8.
-std::string utf8_of(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
-// UTF-8 as UTF-16; a byte that begins no well-formed character is U+FFFD,
-// as Windows reads it.
-std::u16string utf16_of_utf8(std::string_view s)
-{
-    std::u16string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t n = character_size(s, i);
-        const std::size_t want = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-        if (n != want || (b >= 0x80 && n == 1)) {
-            out += u'\uFFFD';
-            i += n;
-            continue;
-        }
-        char32_t c = n == 1 ? b : b & (0xFF >> (n + 1));
-        for (std::size_t k = 1; k < n; ++k)
-            c = c << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        i += n;
-        if (c >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 void standin_set_code_page(unsigned code_page) { current = code_page; }
@@ -299,7 +250,7 @@ std::string to_ansi(std::u16string_view one_character, bool& held)
     held = false;
     if (one_character.size() == 2 && current == 65001) {
         held = true;
-        return utf8_of(0x10000 + ((one_character[0] - 0xD800) << 10) + (one_character[1] - 0xDC00));
+        return utf8_of(one_character);
     }
     if (one_character.size() != 1)
         return "?";  // a surrogate pair: beyond every other code page modelled here
@@ -310,7 +261,7 @@ std::string to_ansi(std::u16string_view one_character, bool& held)
     }
     if (current == 65001) {  // UTF-8 holds every character
         held = true;
-        return utf8_of(u);
+        return utf8_of(one_character);
     }
     if (double_byte()) {
         const unsigned pair = current == 932 ? kana_932(u) : letter_949(u);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/utf8.h"
 #include "nowplaying/romanize.h"
 
 namespace {
@@ -144,20 +145,7 @@ caption_match match_caption(const std::u16string& wide, const text& ansi, const 
 template <std::size_t N, std::size_t M>
 bool in_table(const char (&texts)[N], const std::uint32_t (&ends)[M], std::u16string_view s)
 {
-    std::string key;  // s in UTF-8, whose byte order is the table's
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        char32_t c = s[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF)
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
-        if (c < 0x80) {
-            key += static_cast<char>(c);
-            continue;
-        }
-        const int n = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-        key += static_cast<char>((0xF00 >> n) | (c >> (6 * (n - 1))));
-        for (int k = n - 2; k >= 0; --k)
-            key += static_cast<char>(0x80 | (c >> (6 * k) & 0x3F));
-    }
+    const std::string key = utf8_of(s);  // in UTF-8, whose byte order is the table's
     const std::uint32_t* const found = std::lower_bound(std::begin(ends), std::end(ends), key, [&](const std::uint32_t& end, const std::string& k) {
         const std::uint32_t start = &end == ends ? 0 : (&end)[-1];
         return std::string_view(texts + start, end - start) < k;
