@@ -2,7 +2,7 @@
 # Builds every preset and runs every test: native, native with sanitizers,
 # the Windows DLLs (32 and 64 bit) under Wine, the scripts' own recovery
 # and clean-up, and each fuzz target for a bounded time. The scripts'
-# test, which mostly waits on Wine, runs beside the fuzzers; its lines are
+# test, which mostly waits on Wine, runs beside the others; its lines are
 # printed when it is done.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,17 +19,18 @@ done
 
 run scripts/wine-prefix.sh   # the prefix, and one Wine server for the whole run, which ends by itself
 status=0
-for p in "${presets[@]}"; do
-  step "testing $p"
-  jobs=1
-  [[ $p == native* ]] && jobs=$(nproc)   # the Windows tests take the one desktop in turn
-  run ctest --preset "$p" -j "$jobs" || status=1
-done
-
-step "checking, beside the fuzzers, that the scripts recover and touch only what they made"
+# The scripts' own test, which mostly waits on Wine in prefixes of its own,
+# runs beside the other tests and the fuzzers; its lines come at the end.
+step "checking, beside the other tests, that the scripts recover and touch only what they made"
 tests/scripts_test.sh >build/scripts-test.out 2>&1 &
 beside=$!
 trap 'kill -TERM $(process_tree "$beside") 2>/dev/null; stop_running' INT TERM
+for p in "${presets[@]}"; do
+  step "testing $p"
+  # The Windows tests that open windows take the one desktop in turn
+  # (RESOURCE_LOCK); the others run beside them.
+  run ctest --preset "$p" -j "$(nproc)" || status=1
+done
 scripts/fuzz.sh 20 || status=1
 wait "$beside" || status=1
 cat build/scripts-test.out

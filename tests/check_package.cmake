@@ -1,52 +1,58 @@
-# Builds the module a second time, from a copy of the source in another
-# folder into another build folder, a moment later, packs both builds and
-# checks that the zips are the same bytes; checks that the DLL, stripped
-# in the zip and unstripped in the build, holds no build time and no
-# build folder; unpacks the zip, checks what it holds and plays a session
-# in hostsim with the DLL and the sample settings file from the zip.
-set(work ${BUILD_DIR}/package-test)
-file(REMOVE_RECURSE ${work})
-file(MAKE_DIRECTORY ${work}/unpacked ${work}/source)
+# With REBUILD: builds the module a second time, from a copy of the source
+# in another folder into another build folder, a moment later, packs both
+# builds and checks that the zips are the same bytes. Without: packs the
+# build, checks that the DLL, stripped in the zip and unstripped in the
+# build, holds no build time and no build folder, unpacks the zip, checks
+# what it holds and plays a session in hostsim with the DLL and the
+# sample settings file from the zip.
 set(name Tunecrier-${VERSION}-${PLATFORM}.zip)
-set(zip ${work}/${name})
-
-# The second build: the source's own files, without its builds, elsewhere.
-execute_process(COMMAND tar -C ${SOURCE_DIR} --exclude=./build --exclude=./dist --exclude=./.git -cf ${work}/source.tar .
-                RESULT_VARIABLE rc)
-execute_process(COMMAND tar -C ${work}/source -xf ${work}/source.tar RESULT_VARIABLE rc2)
-if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
-  message(FATAL_ERROR "cannot copy the source to ${work}/source")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --preset ${PLATFORM} WORKING_DIRECTORY ${work}/source
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(rc EQUAL 0)
-  execute_process(COMMAND ${CMAKE_COMMAND} --build --preset ${PLATFORM} --target Tunecrier WORKING_DIRECTORY ${work}/source
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-endif()
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the second build, in ${work}/source, failed:\n${out}")
-endif()
-
-# Both packed with the one date: where it comes from is the scripts' test's.
+# Every pack with the one date: where it comes from is the scripts' test's.
 execute_process(COMMAND bash ${SOURCE_DIR}/scripts/source-date.sh OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE)
-foreach(build IN ITEMS ${BUILD_DIR} ${work}/source/build/${PLATFORM})
-  string(MD5 tag "${build}")
+function(pack build zip_file)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
-                          bash ${SOURCE_DIR}/scripts/pack-zip.sh ${build} ${work}/${tag}/${name}
+                          bash ${SOURCE_DIR}/scripts/pack-zip.sh ${build} ${zip_file}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "scripts/pack-zip.sh failed:\n${out}")
   endif()
-  file(SHA256 ${work}/${tag}/${name} sum)
-  list(APPEND sums ${sum})
-endforeach()
-list(GET sums 0 one)
-list(GET sums 1 two)
-if(NOT one STREQUAL two)
-  message(FATAL_ERROR "two builds of one source, in two folders, gave different zips: ${one} and ${two}")
+endfunction()
+
+if(REBUILD)
+  set(work ${BUILD_DIR}/package-rebuild-test)
+  file(REMOVE_RECURSE ${work})
+  file(MAKE_DIRECTORY ${work}/source)
+  # The second build: the source's own files, without its builds, elsewhere.
+  execute_process(COMMAND tar -C ${SOURCE_DIR} --exclude=./build --exclude=./dist --exclude=./.git -cf ${work}/source.tar .
+                  RESULT_VARIABLE rc)
+  execute_process(COMMAND tar -C ${work}/source -xf ${work}/source.tar RESULT_VARIABLE rc2)
+  if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
+    message(FATAL_ERROR "cannot copy the source to ${work}/source")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --preset ${PLATFORM} WORKING_DIRECTORY ${work}/source
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(rc EQUAL 0)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build --preset ${PLATFORM} --target Tunecrier
+                    WORKING_DIRECTORY ${work}/source RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  endif()
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the second build, in ${work}/source, failed:\n${out}")
+  endif()
+  pack(${BUILD_DIR} ${work}/first/${name})
+  pack(${work}/source/build/${PLATFORM} ${work}/second/${name})
+  file(SHA256 ${work}/first/${name} one)
+  file(SHA256 ${work}/second/${name} two)
+  if(NOT one STREQUAL two)
+    message(FATAL_ERROR "two builds of one source, in two folders, gave different zips: ${one} and ${two}")
+  endif()
+  message(STATUS "two builds in two folders packed the same zip: ${one}")
+  return()
 endif()
-string(MD5 tag "${BUILD_DIR}")
-file(COPY_FILE ${work}/${tag}/${name} ${zip})
+
+set(work ${BUILD_DIR}/package-test)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work}/unpacked)
+set(zip ${work}/${name})
+pack(${BUILD_DIR} ${zip})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} WORKING_DIRECTORY ${work}/unpacked RESULT_VARIABLE rc)
 file(GLOB held RELATIVE ${work}/unpacked ${work}/unpacked/*)
 list(SORT held)

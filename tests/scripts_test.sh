@@ -20,6 +20,7 @@
 #    tree alike, SOURCE_DATE_EPOCH where it is set, and the release's own
 #    date in a tree that has neither.
 # Expects the win32 and win64 builds (scripts/test.sh builds them first).
+# Touches no prefix but its own, so it may run beside the Windows tests.
 set -uo pipefail
 set -m  # each background job in a process group of its own, which Ctrl-C reaches as a terminal's does
 cd "$(dirname "$0")/.."
@@ -169,17 +170,23 @@ check "once every program has ended, the server ends by itself" none_left_within
 
 step "a prefix that Wine made by hand at the build's own path"
 # As after `source scripts/env.sh; wine ...` before any script: a prefix
-# of Wine's, without the scripts' mark. It is theirs all the same.
-own=$PWD/build/wineprefix
-(unset TUNECRIER_WINEPREFIX; source scripts/env.sh; WINEPREFIX=$own wineserver -k >/dev/null 2>&1)
-rm -rf "$own" "$own.log"
-mkdir -p "$own/drive_c"
-printf 'WINE REGISTRY Version 2
-' >"$own/system.reg"
-check "demo.sh takes it, makes it afresh and plays" env -u TUNECRIER_WINEPREFIX bash -c '
-  scripts/demo.sh >build/scripts-test-demo.out 2>build/scripts-test-demo.err &&
-    grep -qxF "  netoutline (30): :is now playing <i>Song</i>#SM" build/scripts-test-demo.out'
-check "it is the scripts' own prefix now" test -f "$own/.tunecrier-ready" -a -f "$own/.tunecrier-made"
+# of Wine's at build/wineprefix, without the scripts' mark. It is theirs
+# all the same. Checked with a copy of the scripts in a folder of this
+# test's, whose build/wineprefix is its own, so that the build's real
+# prefix, which the Windows tests use meanwhile, is left alone.
+root=$PWD/build/scripts-test-root
+rm -rf "$root"
+mkdir -p "$root/build/wineprefix/drive_c"
+cp -r scripts "$root/"
+printf 'WINE REGISTRY Version 2\n' >"$root/build/wineprefix/system.reg"
+env -u TUNECRIER_WINEPREFIX "$root/scripts/wine-prefix.sh" >/dev/null 2>build/scripts-test-own.err
+check "wine-prefix.sh takes it as the scripts' own" test $? -eq 0
+check "and makes it afresh, marked and ready" \
+  test -f "$root/build/wineprefix/.tunecrier-ready" -a -f "$root/build/wineprefix/.tunecrier-made" \
+       -a "$(wc -l <"$root/build/wineprefix/system.reg")" -gt 1
+check "saying it was half made" grep -q "half made" build/scripts-test-own.err
+WINEPREFIX=$root/build/wineprefix wineserver -k >/dev/null 2>&1
+rm -rf "$root"
 
 step "package.sh and what else dist/ holds"
 mkdir -p dist
