@@ -250,6 +250,7 @@ TEST_F(romanize_932, kana_stay_kana_and_hangul_is_written_in_letters)
         {"katakana stays", u"サクラ", "\x83T\x83N\x83\x89"},
         {"Hangul in letters", u"사랑", "sarang"},
         {"kana stay beside Hangul", u"さ사", "\x82\xB3sa"},
+        {"the long-vowel mark stays where the code page holds it", u"コーヒー", "\x83R\x81[\x83q\x81["},
     };
     expect_titles(rows);
 }
