@@ -343,7 +343,7 @@ TEST_F(check_command, tells_the_truth_about_each_window)
         {"VLC's name in a script this Windows cannot show, as an ANSI file has it", "",
          {{"QWidget", "Song - VLC মিডিয়া প্লেয়ার"}},
          {"[VLC] VLC names itself in a script this Windows cannot show, so take the PlayerName line of the zip's "
-          "ROVIriv.ini, kept as UTF-16: vlc.exe, QWidget \"Song - VLC " + to_ansi_text(u"মিডিয়া প্লেয়ার") + "\""}},
+          "ROVIriv.ini, kept as UTF-16: vlc.exe, QWidget \"Song - VLC ??????? ????????\""}},
         {"a stopped VLC 4 under its dialogs", sample,
          {{vlc4, "VLC media player"}, {vlc4, "Messages" + suffix}, {vlc4, "Preferences" + suffix, "vlc.exe", true}},
          {"[VLC] Nothing playing, the title is VLC's name alone: vlc.exe, " + vlc4 + " \"VLC media player\"",
