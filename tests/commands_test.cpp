@@ -1,4 +1,5 @@
 // The chat commands, through on_command as the host calls it.
+#include "nowplaying/window_list.h"
 #include "tests/module_fixture.h"
 #include "tests/system.h"
 #include "tests/utf8.h"
@@ -394,4 +395,16 @@ TEST_F(check_command, with_no_vlc_shows_the_names_this_windows_can_show_and_coun
     const std::string tail = ", and 44 in scripts this Windows cannot show";
     ASSERT_GT(l[3].size(), tail.size());
     EXPECT_EQ(l[3].substr(l[3].size() - tail.size()), tail) << "on code page 1252: " << l[3];
+}
+
+TEST_F(check_command, a_window_whose_program_cannot_be_known_may_be_vlcs)
+{
+    // As on Windows XP, or for another user's process: the line says VLC
+    // plays, and names no program.
+    const desk_window w = desk_open("QWidget", "Song" + suffix);
+    if (!window_program(w).empty())
+        GTEST_SKIP() << "runs where a window's program cannot be known (the stand-in desktop)";
+    load();
+    enable();
+    EXPECT_EQ(check(), (lines{enabled_line, "[VLC] VLC plays: Song"}));
 }
