@@ -91,12 +91,8 @@ text player_name_line(const settings_record& s)
     std::size_t unshowable = 0;
     if (!s.player_name_unicode.empty()) {
         any_listed(std::u16string_view(s.player_name_unicode), [&](std::u16string_view name) {
-            bool held = true;
-            for (std::size_t i = 0; i < name.size() && held; ++i)
-                if (name[i] >= 0x80)
-                    to_ansi(name.substr(i, 1), held);
-            if (held)
-                shown.push_back(to_ansi_text(name));
+            if (std::optional<std::string> bytes = held_whole(name))
+                shown.push_back(std::move(*bytes));
             else
                 ++unshowable;
             return false;

@@ -1,9 +1,14 @@
 #include "common/code_page.h"
 
-std::string to_ansi_text(std::u16string_view wide)
+namespace {
+
+// The text in the code page, character by character; `all_held` tells
+// whether the code page held every character.
+std::string converted(std::u16string_view wide, bool& all_held)
 {
     std::string out;
     bool held = false;
+    all_held = true;
     out.reserve(wide.size());
     for (std::size_t i = 0; i < wide.size(); ++i) {
         if (wide[i] < 0x80) {  // ASCII is the same in every ANSI code page
@@ -13,8 +18,26 @@ std::string to_ansi_text(std::u16string_view wide)
         const bool pair = wide[i] >= 0xD800 && wide[i] <= 0xDBFF && i + 1 < wide.size() &&
                           wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF;
         out += to_ansi(wide.substr(i, pair ? 2 : 1), held);
+        all_held = all_held && held;
         i += pair ? 1 : 0;
     }
+    return out;
+}
+
+}  // namespace
+
+std::string to_ansi_text(std::u16string_view wide)
+{
+    bool all_held = false;
+    return converted(wide, all_held);
+}
+
+std::optional<std::string> held_whole(std::u16string_view wide)
+{
+    bool all_held = false;
+    std::string out = converted(wide, all_held);
+    if (!all_held)
+        return std::nullopt;
     return out;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ std::size_t character_size(std::string_view s, std::size_t at);
 // page as Windows converts a caption: its own bytes when the code page
 // holds it (held = true), else a look-alike or "?" (held = false).
 std::string to_ansi(std::u16string_view one_character, bool& held);
+
+// A UTF-16 text in the ANSI code page when the code page holds every one
+// of its characters; nothing when it lacks one.
+std::optional<std::string> held_whole(std::u16string_view wide);
 
 // A UTF-16 text in the ANSI code page, character by character, as Windows
 // converts a caption for GetWindowTextA.

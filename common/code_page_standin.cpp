@@ -93,25 +93,49 @@ constexpr unsigned han_count = 60 * trails;  // 31 lead bytes 0x81-0x9F and 29 0
 
 unsigned lead_index(unsigned char lead) { return lead <= 0x9F ? lead - 0x81 : 31 + (lead - 0xE0); }
 
-// A letter of code page 932 that the stand-in knows by its real bytes.
-struct letter_932 {
+// A letter of a double-byte code page that the stand-in knows by its real
+// bytes.
+struct known_letter {
     char16_t unit;
     unsigned pair;
 };
+using known_letters = std::vector<known_letter>;
+
+// Letters first to last in a row from the bytes `pair` on; a trail byte
+// never is 0x7F.
+void run_of(known_letters& out, char16_t first, char16_t last, unsigned pair)
+{
+    for (char16_t u = first; u <= last; ++u, ++pair) {
+        if ((pair & 0xFF) == 0x7F)
+            ++pair;
+        out.push_back({u, pair});
+    }
+}
+
+// The bytes of a known letter, 0 for none; the letter of two bytes, 0 for
+// none.
+unsigned pair_of(const known_letters& letters, char16_t u)
+{
+    for (const known_letter& l : letters)
+        if (l.unit == u)
+            return l.pair;
+    return 0;
+}
+char16_t unit_of(const known_letters& letters, unsigned pair)
+{
+    for (const known_letter& l : letters)
+        if (l.pair == pair)
+            return l.unit;
+    return 0;
+}
 
 // Code page 932's kana, long-vowel mark, Greek and Russian letters, in
-// Windows' own places. Its trail bytes skip 0x7F.
-const std::vector<letter_932>& letters_932()
+// Windows' own places.
+const known_letters& letters_932()
 {
-    static const std::vector<letter_932> letters = [] {
-        std::vector<letter_932> out;
-        auto run = [&](char16_t first, char16_t last, unsigned pair) {
-            for (char16_t u = first; u <= last; ++u, ++pair) {
-                if ((pair & 0xFF) == 0x7F)
-                    ++pair;
-                out.push_back({u, pair});
-            }
-        };
+    static const known_letters letters = [] {
+        known_letters out;
+        auto run = [&](char16_t first, char16_t last, unsigned pair) { run_of(out, first, last, pair); };
         run(0x3041, 0x3093, 0x829F);  // hiragana
         run(0x30A1, 0x30F6, 0x8340);  // katakana
         out.push_back({0x30FC, 0x815B});
@@ -132,14 +156,11 @@ const std::vector<letter_932>& letters_932()
 
 // Code page 949's kana, Greek and Russian letters in Windows' own
 // places; unlike 932, it lacks the long-vowel mark (U+30FC).
-const std::vector<letter_932>& letters_949()
+const known_letters& letters_949()
 {
-    static const std::vector<letter_932> letters = [] {
-        std::vector<letter_932> out;
-        auto run = [&](char16_t first, char16_t last, unsigned pair) {
-            for (char16_t u = first; u <= last; ++u, ++pair)
-                out.push_back({u, pair});
-        };
+    static const known_letters letters = [] {
+        known_letters out;
+        auto run = [&](char16_t first, char16_t last, unsigned pair) { run_of(out, first, last, pair); };
         run(0x3041, 0x3093, 0xAAA1);  // hiragana
         run(0x30A1, 0x30F6, 0xABA1);  // katakana
         run(0x0391, 0x03A1, 0xA5C1);  // Greek capitals, Alpha to Rho
@@ -176,9 +197,8 @@ unsigned trail_index_949(unsigned char b)
 
 unsigned letter_949(char16_t u)
 {
-    for (const letter_932& l : letters_949())
-        if (l.unit == u)
-            return l.pair;
+    if (const unsigned pair = pair_of(letters_949(), u))
+        return pair;
     if (u >= hangul_first && u < hangul_first + hangul_count) {
         const unsigned index = u - hangul_first;
         return (0xB0 + index / trails_949) << 8 | trail_949(index % trails_949);
@@ -188,10 +208,8 @@ unsigned letter_949(char16_t u)
 
 char16_t from_949(unsigned char lead, unsigned char trail)
 {
-    const unsigned pair = lead << 8 | trail;
-    for (const letter_932& l : letters_949())
-        if (l.pair == pair)
-            return l.unit;
+    if (const char16_t unit = unit_of(letters_949(), lead << 8 | trail))
+        return unit;
     const unsigned k = trail_index_949(trail);
     if (lead >= 0xB0 && k < trails_949) {
         const unsigned index = (lead - 0xB0) * trails_949 + k;
@@ -205,9 +223,8 @@ char16_t from_949(unsigned char lead, unsigned char trail)
 // character; 0 for none.
 unsigned kana_932(char16_t u)
 {
-    for (const letter_932& l : letters_932())
-        if (l.unit == u)
-            return l.pair;
+    if (const unsigned pair = pair_of(letters_932(), u))
+        return pair;
     if (u >= han_base && u < han_base + han_count) {
         const unsigned index = u - han_base, lead = index / trails, trail = 0x40 + index % trails;
         if (trail == 0x7F)
@@ -219,10 +236,8 @@ unsigned kana_932(char16_t u)
 
 char16_t from_932(unsigned char lead, unsigned char trail)
 {
-    const unsigned pair = lead << 8 | trail;
-    for (const letter_932& l : letters_932())
-        if (l.pair == pair)
-            return l.unit;
+    if (const char16_t unit = unit_of(letters_932(), lead << 8 | trail))
+        return unit;
     if (trail < 0x40 || trail > 0xFC || trail == 0x7F)
         return u'?';
     return static_cast<char16_t>(han_base + lead_index(lead) * trails + (trail - 0x40));

@@ -10,7 +10,6 @@ namespace {
 
 #include "nowplaying/vlc_tables.inc"
 
-
 // One alternative of a class pattern over the whole class name. The usual
 // wildcard walk: on a mismatch, go back to the last '*' and let it take
 // one more character. At most pattern length times name length steps.
@@ -62,6 +61,20 @@ bool holds_a_name(const std::u16string& wide, const text& ansi, const player_nam
     return any_name_in(names.ansi, [&](std::string_view name) { return ansi.find(name) != text::npos; });
 }
 
+// The length of the title before " - " and the name, when the caption
+// ends so.
+template <class Ch>
+std::optional<std::size_t> title_before(std::basic_string_view<Ch> caption, std::basic_string_view<Ch> name)
+{
+    const Ch separator_units[] = {' ', '-', ' '};
+    const std::basic_string_view<Ch> sep(separator_units, 3);
+    const std::size_t suffix = sep.size() + name.size();
+    if (caption.size() < suffix || caption.substr(caption.size() - name.size()) != name ||
+        caption.substr(caption.size() - suffix, sep.size()) != sep)
+        return std::nullopt;
+    return caption.size() - suffix;
+}
+
 // How a caption names the player: by the first name, in the list's
 // order, that is the whole caption (an idle player) or ends it after
 // " - " (a playing one, whose title comes before).
@@ -75,20 +88,16 @@ struct naming {
 template <class Ch>
 naming<Ch> caption_naming(std::basic_string_view<Ch> caption, std::basic_string_view<Ch> names)
 {
-    const Ch separator_units[] = {' ', '-', ' '};
-    const std::basic_string_view<Ch> sep(separator_units, 3);
     naming<Ch> n;
     any_name_in(names, [&](std::basic_string_view<Ch> name) {
         if (caption == name) {
             n = {name, true, 0};
             return true;
         }
-        const std::size_t suffix = sep.size() + name.size();
-        if (caption.size() < suffix || caption.substr(caption.size() - name.size()) != name ||
-            caption.substr(caption.size() - suffix, sep.size()) != sep)
-            return false;
-        n = {name, false, caption.size() - suffix};
-        return true;
+        const std::optional<std::size_t> length = title_before(caption, name);
+        if (length)
+            n = {name, false, *length};
+        return length.has_value();
     });
     return n;
 }
@@ -145,15 +154,20 @@ caption_match match_caption(const std::u16string& wide, const text& ansi, const 
 template <std::size_t N, std::size_t M>
 bool in_table(const char (&texts)[N], const std::uint32_t (&ends)[M], std::u16string_view s)
 {
+    const auto entry = [&](std::size_t i) {
+        const std::uint32_t start = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(texts + start, ends[i] - start);
+    };
     const std::string key = utf8_of(s);  // in UTF-8, whose byte order is the table's
-    const std::uint32_t* const found = std::lower_bound(std::begin(ends), std::end(ends), key, [&](const std::uint32_t& end, const std::string& k) {
-        const std::uint32_t start = &end == ends ? 0 : (&end)[-1];
-        return std::string_view(texts + start, end - start) < k;
-    });
-    if (found == std::end(ends))
-        return false;
-    const std::uint32_t start = found == ends ? 0 : found[-1];
-    return std::string_view(texts + start, *found - start) == key;
+    std::size_t low = 0, high = M;  // the first entry not less than key is in [low, high]
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (entry(middle) < key)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < M && entry(low) == key;
 }
 
 // A window whose class qualifies and that has no owner: how its caption
@@ -236,16 +250,10 @@ namespace {
 template <class Ch>
 std::optional<std::size_t> title_length(std::basic_string_view<Ch> caption, std::basic_string_view<Ch> names)
 {
-    const Ch separator_units[] = {' ', '-', ' '};
-    const std::basic_string_view<Ch> sep(separator_units, 3);
     std::optional<std::size_t> length;
     any_name_in(names, [&](std::basic_string_view<Ch> name) {
-        const std::size_t suffix = sep.size() + name.size();
-        if (caption.size() < suffix || caption.substr(caption.size() - name.size()) != name ||
-            caption.substr(caption.size() - suffix, sep.size()) != sep)
-            return false;
-        length = caption.size() - suffix;
-        return true;
+        length = title_before(caption, name);
+        return length.has_value();
     });
     return length;
 }
@@ -324,16 +332,6 @@ std::u16string_view caption_ending(std::u16string_view caption)
     return at == std::u16string_view::npos ? caption : caption.substr(at + 3);
 }
 
-// Whether the code page holds every character of s.
-bool code_page_holds(std::u16string_view s)
-{
-    bool held = true;
-    for (std::size_t i = 0; i < s.size() && held; ++i)
-        if (s[i] >= 0x80)
-            to_ansi(s.substr(i, 1), held);
-    return held;
-}
-
 bool survey_window(window_handle window, void* context)
 {
     auto* s = static_cast<survey*>(context);
@@ -371,7 +369,7 @@ bool survey_window(window_handle window, void* context)
         m.look.why = window_look::no_name;
         if (m.vlc) {
             m.look.ending = caption_ending(caption);
-            if (!code_page_holds(caption_ending(std::u16string_view(wide))))
+            if (!held_whole(caption_ending(std::u16string_view(wide))))
                 m.look.why = window_look::name_unshowable;
         }
     }

@@ -427,19 +427,6 @@ std::size_t write_hangul(const std::vector<character>& cs, std::size_t at, write
 
 // ---- Latin letters with marks --------------------------------------------
 
-// The bytes of a text when the code page holds each of its characters.
-std::optional<std::string> held_whole(std::u16string_view s)
-{
-    std::string bytes;
-    bool held = false;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        bytes += s[i] < 0x80 ? std::string(1, static_cast<char>(s[i])) : to_ansi(s.substr(i, 1), held);
-        if (s[i] >= 0x80 && !held)
-            return std::nullopt;
-    }
-    return bytes;
-}
-
 // A Latin letter the code page lacks: the first of its stand-ins, one mark
 // dropped at a time, that the code page holds (ǚ is ü, ế ê, Ḉ Ç on 1252;
 // ế is ê and a combining acute on Vietnamese 1258), else the letter

@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake g++ make googletest libgtest-dev mingw-w64 wine wine64 wine32:i386
           clang libclang-rt-14-dev libbenchmark-dev zip unzip)
 
-install() {  # PACKAGE...
+install_missing() {  # PACKAGE...
   local missing=() p
   dpkg --print-foreign-architectures 2>/dev/null | grep -qx i386 || missing+=("i386-architecture")
   for p in "$@"; do
@@ -26,7 +26,7 @@ install() {  # PACKAGE...
   echo "== setup: installing ${missing[*]}" >&2
   bash -c "$cmd" >/tmp/tunecrier-setup.log 2>&1 || { tail -n 30 /tmp/tunecrier-setup.log >&2; exit 1; }
 }
-install "${packages[@]}"
+install_missing "${packages[@]}"
 
 # Whether this kernel runs a 32-bit x86 program: one that depends on
 # nothing (no loader, no library), 93 bytes that only exit with status 0.
@@ -46,7 +46,7 @@ runs_32_bit_programs && exit 0
 # Only here: the kernel runs no 32-bit program (IA-32 emulation off). Wine's
 # 32-bit loader then runs under qemu's user-mode emulator, through
 # binfmt_misc, which is the whole machine's: said first, and undoable.
-install "${packages[@]}" qemu-user-static
+install_missing "${packages[@]}" qemu-user-static
 register=/proc/sys/fs/binfmt_misc/register
 entry=/proc/sys/fs/binfmt_misc/qemu-i386
 if [[ ! -e $entry ]]; then
