@@ -43,15 +43,14 @@ void reload()
 }
 
 // One line for the player: "[VLC] " and the text, every control byte a
-// blank, cut to what the host takes (254 bytes) between two characters,
+// blank, cut to what the host takes (text_limit) between two characters,
 // with "..." where it was cut.
 text feedback_line(const text& words)
 {
-    constexpr std::size_t most = 254;
     const text line = "[VLC] " + printable_title(words);
-    if (line.size() <= most)
+    if (line.size() <= text_limit)
         return line;
-    return cut_between_characters(line, most - 3) + "...";
+    return cut_between_characters(line, text_limit - 3) + "...";
 }
 
 void say(const text& words) { f2_speak(feedback_line(words).c_str()); }
@@ -90,7 +89,7 @@ text player_name_line(const settings_record& s)
     std::vector<text> shown;
     std::size_t unshowable = 0;
     if (!s.player_name_unicode.empty()) {
-        any_listed(std::u16string_view(s.player_name_unicode), [&](std::u16string_view name) {
+        any_name_in(std::u16string_view(s.player_name_unicode), [&](std::u16string_view name) {
             if (std::optional<std::string> bytes = held_whole(name))
                 shown.push_back(std::move(*bytes));
             else
@@ -98,13 +97,13 @@ text player_name_line(const settings_record& s)
             return false;
         });
     } else {
-        any_listed(std::string_view(s.player_name), [&](std::string_view name) {
+        any_name_in(std::string_view(s.player_name), [&](std::string_view name) {
             shown.emplace_back(name);
             return false;
         });
     }
     const text tail = unshowable ? ", and " + std::to_string(unshowable) + " in scripts this Windows cannot show" : "";
-    constexpr std::size_t room = 254 - 6;  // after "[VLC] "
+    constexpr std::size_t room = text_limit - 6;  // after "[VLC] "
     text line = "PlayerName=";
     std::size_t listed = 0;
     for (const text& name : shown) {

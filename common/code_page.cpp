@@ -1,5 +1,7 @@
 #include "common/code_page.h"
 
+#include "common/utf8.h"
+
 namespace {
 
 // The text in the code page, character by character; `all_held` tells
@@ -10,16 +12,15 @@ std::string converted(std::u16string_view wide, bool& all_held)
     bool held = false;
     all_held = true;
     out.reserve(wide.size());
-    for (std::size_t i = 0; i < wide.size(); ++i) {
+    for (std::size_t i = 0; i < wide.size();) {
         if (wide[i] < 0x80) {  // ASCII is the same in every ANSI code page
-            out += static_cast<char>(wide[i]);
+            out += static_cast<char>(wide[i++]);
             continue;
         }
-        const bool pair = wide[i] >= 0xD800 && wide[i] <= 0xDBFF && i + 1 < wide.size() &&
-                          wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF;
-        out += to_ansi(wide.substr(i, pair ? 2 : 1), held);
+        const std::size_t units = character_at(wide, i).units;
+        out += to_ansi(wide.substr(i, units), held);
         all_held = all_held && held;
-        i += pair ? 1 : 0;
+        i += units;
     }
     return out;
 }

@@ -17,11 +17,9 @@ text fill_title(const text& tmpl, const text& title)
 text printable_title(const text& title)
 {
     text out = title;
-    for (char& c : out) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b >= 0x01 && b <= 0x1F) || b == 0x7F)
+    for (char& c : out)
+        if (is_control_byte(static_cast<unsigned char>(c)))
             c = ' ';
-    }
     return out;
 }
 

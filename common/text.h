@@ -1,4 +1,5 @@
-// Texts and the title template helpers shared by every part of the module.
+// Texts, the title template and the walks over '|'-separated lists, shared
+// by every part of the module.
 #pragma once
 
 #include <string>
@@ -11,14 +12,24 @@
 // as a NUL-terminated pointer that is valid only during the call.
 using text = std::string;
 
+// The most bytes of a title, a tag's text or a line the module passes on:
+// what a caption read into a 256-character buffer with a limit of 255
+// holds, and so what the host has always been given.
+constexpr std::size_t text_limit = 254;
+
 // The template with its first "{title}" replaced by title. Later
 // occurrences stay as written; a template without the slot comes back
 // unchanged; the inserted title is not searched again.
 text fill_title(const text& tmpl, const text& title);
 
-// The title as it may appear inside a line or a tag: every control byte
-// (0x01 to 0x1F and 0x7F) becomes one blank, so a caption holding CR or LF
-// can never split what the module sends into several lines.
+// A control byte: NUL, 0x01 to 0x1F, or 0x7F. No text the module passes to
+// the host holds one: each is written as one blank, so a caption holding
+// CR or LF can never split a line in two, and a NUL never cuts a tag or a
+// line short of the length the host is given.
+constexpr bool is_control_byte(unsigned char b) { return b < 0x20 || b == 0x7F; }
+
+// The title as it may appear inside a line or a tag: every control byte a
+// blank.
 text printable_title(const text& title);
 
 // The text's longest start of at most `most` bytes that ends between two
@@ -88,4 +99,29 @@ template <class Visit>
 bool any_listed(std::u16string_view list, Visit&& visit)
 {
     return any_listed_in(list, visit);
+}
+
+// Calls visit(name) for each name of a '|'-separated list of names (the
+// player's, PlayerName), in the list's order, until visit returns true;
+// returns whether it did. The blanks around an item are dropped, and an
+// item in double quotes is the text between them, blanks included
+// ("ቪኤልሲ ማጫወቻ ", Amharic's name). An empty
+// item, quoted or not, names nothing and is skipped. The one reader of
+// such lists: the settings, the search and the commands all read names
+// through it. Allocates nothing.
+template <class Ch, class Visit>
+bool any_name_in(std::basic_string_view<Ch> list, Visit&& visit)
+{
+    return any_listed_in(list, [&](std::basic_string_view<Ch> item) {
+        if (item.size() >= 2 && item.front() == Ch('"') && item.back() == Ch('"'))
+            item = item.substr(1, item.size() - 2);
+        return !item.empty() && visit(item);
+    });
+}
+
+// Whether a list of names names anything at all.
+template <class Ch>
+bool names_anything(std::basic_string_view<Ch> list)
+{
+    return any_name_in(list, [](std::basic_string_view<Ch>) { return true; });
 }

@@ -1,9 +1,26 @@
-// UTF-8 to and from UTF-16: VLC's tables are in UTF-8, a Windows UTF-8 code
-// page (65001) writes it, and tests and hostsim set captions with it.
+// The characters of a UTF-16 text, and UTF-8 to and from UTF-16: VLC's
+// tables are in UTF-8, a Windows UTF-8 code page (65001) writes it, and
+// tests and hostsim set captions with it.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+// One character of a UTF-16 text: its code point and the units it takes.
+// A surrogate pair is one character of two units; a lone surrogate is a
+// character of its own, of one unit.
+struct utf16_character {
+    char32_t code;
+    std::size_t units;
+};
+
+inline utf16_character character_at(std::u16string_view s, std::size_t i)
+{
+    const char32_t c = s[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF)
+        return {0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00), 2};
+    return {c, 1};
+}
 
 // One code point's UTF-8 bytes, appended.
 inline void append_utf8(std::string& out, char32_t c)
@@ -22,11 +39,10 @@ inline void append_utf8(std::string& out, char32_t c)
 inline std::string utf8_of(std::u16string_view s)
 {
     std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        char32_t c = s[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF)
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
-        append_utf8(out, c);
+    for (std::size_t i = 0; i < s.size();) {
+        const utf16_character c = character_at(s, i);
+        append_utf8(out, c.code);
+        i += c.units;
     }
     return out;
 }

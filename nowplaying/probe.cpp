@@ -37,19 +37,6 @@ bool alternative_matches(std::string_view pattern, std::string_view name)
     return p == pattern.size();
 }
 
-// Calls visit(name) for each of the player's names, in the list's order,
-// until it returns true: blanks around a name dropped, and a name in
-// double quotes taken as the text between them, blanks included.
-template <class Ch, class Visit>
-bool any_name_in(std::basic_string_view<Ch> list, Visit&& visit)
-{
-    return any_listed_in(list, [&](std::basic_string_view<Ch> name) {
-        if (name.size() >= 2 && name.front() == Ch('"') && name.back() == Ch('"'))
-            name = name.substr(1, name.size() - 2);
-        return !name.empty() && visit(name);
-    });
-}
-
 // Whether the caption holds one of the names anywhere: as Unicode for a
 // Unicode list, else as the ANSI read gives it.
 bool holds_a_name(const std::u16string& wide, const text& ansi, const player_names& names)
@@ -109,9 +96,7 @@ std::optional<std::size_t> units_of_ansi_start(std::u16string_view wide, std::si
     std::size_t bytes = 0, i = 0;
     bool held = false;
     while (bytes < ansi_size && i < wide.size()) {
-        const bool pair = wide[i] >= 0xD800 && wide[i] <= 0xDBFF && i + 1 < wide.size() &&
-                          wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF;
-        const std::size_t n = pair ? 2 : 1;
+        const std::size_t n = character_at(wide, i).units;
         bytes += wide[i] < 0x80 ? 1 : to_ansi(wide.substr(i, n), held).size();
         i += n;
     }
@@ -294,7 +279,7 @@ std::optional<text> player_title(const player_window& found, const player_names&
         }
     }
     // The tag, the line and the check's line each take no more.
-    return cut_between_characters(*title, window_text_limit);
+    return cut_between_characters(*title, text_limit);
 }
 
 namespace {

@@ -70,7 +70,7 @@ std::optional<std::size_t> extract_title(std::u16string_view caption, std::u16st
 // The title of a found window, as the module passes it on: nothing when no
 // name ends its caption. Each character the code page holds is as the ANSI
 // read gives it, every other one as the ANSI read gives it, or in Latin
-// letters with `romanize` (see romanize.h). At most window_text_limit
+// letters with `romanize` (see romanize.h). At most text_limit
 // (254) bytes, cut between two characters.
 std::optional<text> player_title(const player_window& found, const player_names& names, bool romanize);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/code_page.h"
+#include "common/utf8.h"
 #include "nowplaying/window_list.h"
 
 namespace {
@@ -33,12 +34,7 @@ std::vector<character> characters_of(std::u16string_view s)
 {
     std::vector<character> out;
     for (std::size_t i = 0; i < s.size();) {
-        std::size_t n = 1;
-        char32_t code = s[i];
-        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-            n = 2;
-        }
+        const auto [code, n] = character_at(s, i);
         character c{s.substr(i, n), code, false, {}};
         c.ansi = to_ansi(c.units, c.held);
         out.push_back(std::move(c));
@@ -53,14 +49,12 @@ struct writer {
     bool full = false;
     void put(std::string_view piece)
     {
-        if (full || out.size() + piece.size() > window_text_limit) {
+        if (full || out.size() + piece.size() > text_limit) {
             full = true;
             return;
         }
-        for (const char c : piece) {
-            const auto b = static_cast<unsigned char>(c);
-            out += (b < 0x20 || b == 0x7F) ? ' ' : c;
-        }
+        for (const char c : piece)
+            out += is_control_byte(static_cast<unsigned char>(c)) ? ' ' : c;
     }
 };
 

@@ -23,9 +23,8 @@
 #include "common/text.h"
 
 // The title in the ANSI code page, romanized where the code page lacks a
-// character: at most window_text_limit bytes (254, what a caption read
-// holds), cut between characters, with
-// every control character written as a blank.
+// character: at most text_limit bytes, cut between characters, with every
+// control character written as a blank.
 text romanize(std::u16string_view title);
 
 // The title cut from a caption, romanized: ansi_caption is the caption as

@@ -11,9 +11,8 @@
 using window_handle = std::uintptr_t;  // 0 = no window
 
 // Longest class name read: a 256-character buffer with a limit of 255
-// holds at most 254 characters. Also the most bytes of title the module
-// passes on.
-constexpr std::size_t window_text_limit = 254;
+// holds at most 254 characters.
+constexpr std::size_t class_name_limit = 254;
 
 // Longest caption read, in UTF-16 units: a caption is read whole up to
 // here, so that a long title still ends in the player's name.
@@ -46,7 +45,7 @@ text window_program(window_handle window);
 // A class name as read, held in a buffer of its own: reading one, as the
 // probe does for every window, allocates nothing.
 struct class_name {
-    char chars[window_text_limit + 2] = {};
+    char chars[class_name_limit + 2] = {};
     std::size_t size = 0;
     std::string_view view() const { return {chars, size}; }
 };

@@ -102,6 +102,6 @@ class_name window_class(window_handle window)
 {
     class_name name;
     if (const standin_window* w = find(window))
-        name.size = w->window_class.copy(name.chars, window_text_limit);
+        name.size = w->window_class.copy(name.chars, class_name_limit);
     return name;
 }

@@ -81,7 +81,7 @@ text window_program(window_handle window)
 class_name window_class(window_handle window)
 {
     class_name name;
-    const int n = GetClassNameA(reinterpret_cast<HWND>(window), name.chars, window_text_limit + 1);
+    const int n = GetClassNameA(reinterpret_cast<HWND>(window), name.chars, class_name_limit + 1);
     name.size = n > 0 ? static_cast<std::size_t>(n) : 0;
     return name;
 }

@@ -26,7 +26,7 @@ const setting_key keys[] = {
     {.key = "WinClass", .def = "QWidget", .field = &settings_record::win_class, .saved = true, .reloaded = true,
      .list = true},
     {.key = "PlayerName", .def = "VLC media player", .field = &settings_record::player_name, .reloaded = true,
-     .list = true, .needs_an_item = true, .unicode = &settings_record::player_name_unicode},
+     .list = true, .needs_a_name = true, .unicode = &settings_record::player_name_unicode},
     {.key = "Romanize", .def = "0", .flag = &settings_record::romanize, .reloaded = true},
 };
 
@@ -44,12 +44,6 @@ void drop_cut_item(String& list)
         list.erase(last_bar);
 }
 
-template <class String>
-bool has_an_item(const String& list)
-{
-    return any_listed_in(std::basic_string_view<typename String::value_type>(list), [](auto) { return true; });
-}
-
 void read_key(const text& path, const setting_key& k, settings_record& settings)
 {
     text value = ini_read(path, section, k.key, k.def);
@@ -65,8 +59,10 @@ void read_key(const text& path, const setting_key& k, settings_record& settings)
         if (unicode && k.list)
             drop_cut_item(*unicode);
     }
-    // A list of names with none in it ("", "|" or blanks) would find no player.
-    if (k.needs_an_item && (unicode ? !has_an_item(*unicode) : !has_an_item(value))) {
+    // A list that names nothing ("", "|", blanks, or only empty quotes)
+    // would find no player: it reads as the default.
+    if (k.needs_a_name && (unicode ? !names_anything(std::u16string_view(*unicode))
+                                   : !names_anything(std::string_view(value)))) {
         value = k.def;
         unicode.reset();
     }

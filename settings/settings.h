@@ -31,7 +31,7 @@ struct setting_key {
     bool saved = false;                      // written back at unload
     bool reloaded = false;                   // read again by @VLC-Reload
     bool list = false;                       // '|'-separated items
-    bool needs_an_item = false;              // a list with no item in it reads as the default
+    bool needs_a_name = false;               // a list of names that names nothing reads as the default
     // Also read as Unicode where the file is Unicode, so that names in a
     // script the code page lacks keep their letters; empty otherwise.
     std::u16string settings_record::*unicode = nullptr;
@@ -42,7 +42,8 @@ struct setting_key {
 std::span<const setting_key> settings_keys();
 
 // Every key, each with its default where the file, the section or the key
-// is absent. A PlayerName with no name in it reads as the default. A list
+// is absent. A PlayerName that names nothing (any_name_in) reads as the
+// default. A list
 // (WinClass, PlayerName) that fills the value limit lost its end, so the
 // item after its last '|', cut off, is dropped. Never fails.
 settings_record load_settings(const text& path);

@@ -411,6 +411,37 @@ TEST_F(settings_file, a_list_cut_at_the_limit_drops_its_cut_off_item)
     EXPECT_EQ(module_state.current_title, "Song");
 }
 
+TEST_F(settings_file, a_player_name_of_empty_items_means_the_default)
+{
+    // An empty item names no player, quoted or not; a list with no name
+    // left is the default, and VLC is found as the default finds it.
+    struct row {
+        const char* name;
+        std::string file;
+    };
+    const row rows[] = {
+        {"empty quotes, then a bar", "[Main]\r\nPlayerName=\"\"|\r\n"},
+        {"a bar, then empty quotes", "[Main]\r\nPlayerName=|\"\"\r\n"},
+        {"empty quotes twice, with blanks", "[Main]\r\nPlayerName= \"\" | \"\" | \r\n"},
+        {"a Unicode file", utf16le_file(u"[Main]\r\nPlayerName=\"\"|\r\n")},
+    };
+    const desk_window vlc = desk_open_player("QWidget", "Song - VLC media player");
+    ASSERT_NE(vlc, 0u);
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        restart();
+        write_ini(r.file);
+        load_quietly();
+        EXPECT_EQ(module_state.settings.player_name, "VLC media player");
+        EXPECT_EQ(module_state.settings.player_name_unicode, u"");
+        EXPECT_EQ(command({"vlc"}), -1);
+        EXPECT_EQ(module_state.current_title, "Song");
+        standin_clear_calls();
+        EXPECT_EQ(command({"VLC-Check"}), -1);
+        EXPECT_EQ(calls().back(), "speak: [VLC] VLC plays in vlc.exe: Song");
+    }
+}
+
 TEST_F(settings_file, player_name_is_read_at_load_and_by_reload_and_never_written)
 {
     write_ini("[Main]\r\nPlayerName=VLC media player|VLC Media Player\r\n");

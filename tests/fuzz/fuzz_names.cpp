@@ -49,14 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             (in_caption ? start : names) += u;
     }
-    // The names as the module takes them: a name in double quotes is the
-    // text between them.
+    // The names as the module reads them.
     std::vector<std::u16string_view> listed;
-    any_listed(std::u16string_view(names), [&](std::u16string_view name) {
-        if (name.size() >= 2 && name.front() == u'"' && name.back() == u'"')
-            name = name.substr(1, name.size() - 2);
-        if (!name.empty())
-            listed.push_back(name);
+    any_name_in(std::u16string_view(names), [&](std::u16string_view name) {
+        listed.push_back(name);
         return false;
     });
     const bool ends_in_a_name = !listed.empty() && (choices & 8);
