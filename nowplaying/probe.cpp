@@ -1,14 +1,13 @@
 #include "nowplaying/probe.h"
 
 #include <algorithm>
-#include <cstdint>
 
+#include "common/code_page.h"
 #include "common/utf8.h"
 #include "nowplaying/romanize.h"
+#include "nowplaying/vlc_names.h"
 
 namespace {
-
-#include "nowplaying/vlc_tables.inc"
 
 // One alternative of a class pattern over the whole class name. The usual
 // wildcard walk: on a mismatch, go back to the last '*' and let it take
@@ -37,17 +36,6 @@ bool alternative_matches(std::string_view pattern, std::string_view name)
     return p == pattern.size();
 }
 
-// Whether the caption holds one of the names anywhere: as Unicode for a
-// Unicode list, else as the ANSI read gives it.
-bool holds_a_name(const std::u16string& wide, const text& ansi, const player_names& names)
-{
-    if (!names.unicode.empty())
-        return any_name_in(names.unicode, [&](std::u16string_view name) {
-            return wide.find(name) != std::u16string::npos;
-        });
-    return any_name_in(names.ansi, [&](std::string_view name) { return ansi.find(name) != text::npos; });
-}
-
 // The length of the title before " - " and the name, when the caption
 // ends so.
 template <class Ch>
@@ -62,28 +50,28 @@ std::optional<std::size_t> title_before(std::basic_string_view<Ch> caption, std:
     return caption.size() - suffix;
 }
 
-// How a caption names the player: by the first name, in the list's
-// order, that is the whole caption (an idle player) or ends it after
-// " - " (a playing one, whose title comes before).
+// How a list of names names a caption of the same kind (ANSI or Unicode):
+// the first name, in the list's order, that is the caption or ends it
+// after " - ", and the length of the title before it.
 template <class Ch>
-struct naming {
-    std::basic_string_view<Ch> name;  // empty: the caption names no player
-    bool idle = false;
+struct naming_by_list {
+    caption_naming::state is = caption_naming::unnamed;
+    std::basic_string_view<Ch> name;
     std::size_t title_length = 0;
 };
 
 template <class Ch>
-naming<Ch> caption_naming(std::basic_string_view<Ch> caption, std::basic_string_view<Ch> names)
+naming_by_list<Ch> name_by_list(std::basic_string_view<Ch> caption, std::basic_string_view<Ch> names)
 {
-    naming<Ch> n;
+    naming_by_list<Ch> n;
     any_name_in(names, [&](std::basic_string_view<Ch> name) {
         if (caption == name) {
-            n = {name, true, 0};
+            n = {caption_naming::idle, name, 0};
             return true;
         }
         const std::optional<std::size_t> length = title_before(caption, name);
         if (length)
-            n = {name, false, *length};
+            n = {caption_naming::titled, name, *length};
         return length.has_value();
     });
     return n;
@@ -103,88 +91,6 @@ std::optional<std::size_t> units_of_ansi_start(std::u16string_view wide, std::si
     if (bytes != ansi_size)
         return std::nullopt;
     return i;
-}
-
-// A caption matched against the player's names.
-struct caption_match {
-    bool named = false;  // it is a name, or ends in " - " and one
-    bool idle = false;   // it is a name alone
-    std::u16string_view title;  // before " - " and the name, in the Unicode caption
-    std::u16string name;        // the name, as Unicode
-};
-
-caption_match match_caption(const std::u16string& wide, const text& ansi, const player_names& names)
-{
-    caption_match m;
-    if (!names.unicode.empty()) {
-        const naming<char16_t> n = caption_naming(std::u16string_view(wide), names.unicode);
-        if (n.name.empty())
-            return m;
-        m = {true, n.idle, std::u16string_view(wide).substr(0, n.title_length), std::u16string(n.name)};
-        return m;
-    }
-    const naming<char> n = caption_naming(std::string_view(ansi), names.ansi);
-    if (n.name.empty())
-        return m;
-    m.named = true;
-    m.idle = n.idle;
-    m.name = to_wide(n.name);
-    if (const std::optional<std::size_t> units = units_of_ansi_start(wide, n.title_length))
-        m.title = std::u16string_view(wide).substr(0, *units);
-    return m;
-}
-
-// Whether a table of vlc_tables.inc (its texts one after another in
-// UTF-8, sorted by their bytes, and where each ends) holds s.
-template <std::size_t N, std::size_t M>
-bool in_table(const char (&texts)[N], const std::uint32_t (&ends)[M], std::u16string_view s)
-{
-    const auto entry = [&](std::size_t i) {
-        const std::uint32_t start = i == 0 ? 0 : ends[i - 1];
-        return std::string_view(texts + start, ends[i] - start);
-    };
-    const std::string key = utf8_of(s);  // in UTF-8, whose byte order is the table's
-    std::size_t low = 0, high = M;  // the first entry not less than key is in [low, high]
-    while (low < high) {
-        const std::size_t middle = (low + high) / 2;
-        if (entry(middle) < key)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low < M && entry(low) == key;
-}
-
-// A window whose class qualifies and that has no owner: how its caption
-// names the player.
-struct search {
-    const text* win_class;
-    const player_names* names;
-    player_window* found;
-    player_window passed_over;  // the first of VLC's own windows met, taken when nothing else qualifies
-};
-
-bool visit(window_handle window, void* context)
-{
-    auto* s = static_cast<search*>(context);
-    // The class first: most windows are not the player's, and their
-    // captions are then never read.
-    if (!class_matches(*s->win_class, window_class(window).view()) || window_is_owned(window))
-        return true;
-    std::u16string wide = window_caption(window);
-    text caption = to_ansi_text(wide);
-    const caption_match m = match_caption(wide, caption, *s->names);
-    if (!m.named)
-        return true;
-    if (!m.idle && is_vlc_window_title(m.title)) {
-        if (s->passed_over.window == 0)
-            s->passed_over = {window, std::move(wide), std::move(caption)};
-        return true;
-    }
-    s->found->window = window;
-    s->found->wide = std::move(wide);
-    s->found->caption = std::move(caption);
-    return false;
 }
 
 }  // namespace
@@ -208,88 +114,115 @@ std::string_view matching_alternative(std::string_view pattern, std::string_view
     return found;
 }
 
-bool is_vlc_window_title(std::u16string_view title)
+caption_naming name_in_caption(std::u16string_view caption, std::string_view ansi_caption,
+                               const player_names& names)
 {
-    return in_table(vlc_window_titles_text, vlc_window_titles_ends, title);
+    caption_naming naming;
+    if (!names.unicode.empty()) {
+        const naming_by_list<char16_t> n = name_by_list(caption, names.unicode);
+        naming.is = n.is;
+        naming.title_units = n.title_length;
+        naming.name = n.name;
+        return naming;
+    }
+    const naming_by_list<char> n = name_by_list(ansi_caption, names.ansi);
+    if (n.is == caption_naming::unnamed)
+        return naming;
+    const std::optional<std::size_t> units = units_of_ansi_start(caption, n.title_length);
+    if (!units)
+        return naming;  // the name's bytes start inside a letter: no name of the player's
+    naming.is = n.is;
+    naming.title_units = *units;
+    naming.name = to_wide(n.name);
+    return naming;
 }
 
-bool is_vlc_player_name(std::u16string_view name)
+player_window judge_window(window_handle window, const text& win_class, const player_names& names, reading how)
 {
-    return in_table(vlc_player_names_text, vlc_player_names_ends, name);
+    player_window w;
+    w.window = window;
+    // The class first: most windows are not the player's, and their
+    // captions are then never read.
+    w.class_ok = class_matches(win_class, window_class(window).view());
+    w.owned = w.class_ok && window_is_owned(window);
+    if (how == reading::search && (!w.class_ok || w.owned))
+        return w;
+    w.wide = window_caption(window);
+    w.caption = to_ansi_text(w.wide);
+    if (w.class_ok && !w.owned) {
+        w.naming = name_in_caption(w.wide, w.caption, names);
+        w.vlc_title = w.naming.is == caption_naming::titled &&
+                      is_vlc_window_title(std::u16string_view(w.wide).substr(0, w.naming.title_units));
+    }
+    return w;
 }
 
-player_window find_player_window(const text& win_class, const player_names& names)
+search_choice::outcome search_choice::offer(const player_window& w)
 {
-    player_window found;
-    search s{&win_class, &names, &found, {}};
-    enumerate_windows(visit, &s);
-    if (found.window == 0)
-        found = std::move(s.passed_over);
-    return found;
+    if (taken_window || !w.qualifies())
+        return not_taken;
+    if (w.vlc_title) {
+        if (passed_over_window)
+            return not_taken;
+        passed_over_window = w.window;
+        return passed_over;
+    }
+    taken_window = w.window;
+    return taken;
 }
 
 namespace {
 
-// The length of the title before " - " and the first listed name that
-// ends the caption.
-template <class Ch>
-std::optional<std::size_t> title_length(std::basic_string_view<Ch> caption, std::basic_string_view<Ch> names)
+struct search {
+    const text* win_class;
+    const player_names* names;
+    search_choice choice;
+    player_window taken, passed_over;
+};
+
+bool visit(window_handle window, void* context)
 {
-    std::optional<std::size_t> length;
-    any_name_in(names, [&](std::basic_string_view<Ch> name) {
-        length = title_before(caption, name);
-        return length.has_value();
-    });
-    return length;
+    auto* s = static_cast<search*>(context);
+    player_window w = judge_window(window, *s->win_class, *s->names, reading::search);
+    switch (s->choice.offer(w)) {
+    case search_choice::taken:
+        s->taken = std::move(w);
+        return false;
+    case search_choice::passed_over:
+        s->passed_over = std::move(w);
+        return true;
+    case search_choice::not_taken:
+        break;
+    }
+    return true;
 }
 
 }  // namespace
 
-std::optional<text> extract_title(std::string_view caption, std::string_view player_names)
+player_window find_player_window(const text& win_class, const player_names& names)
 {
-    const std::optional<std::size_t> length = title_length(caption, player_names);
-    if (!length)
+    search s{&win_class, &names, {}, {}, {}};
+    enumerate_windows(visit, &s);
+    return s.choice.taken_window ? std::move(s.taken) : std::move(s.passed_over);
+}
+
+std::optional<text> player_title(const player_window& found, bool romanize_it)
+{
+    if (found.naming.is != caption_naming::titled)
         return std::nullopt;
-    return text(caption.substr(0, *length));
-}
-
-std::optional<std::size_t> extract_title(std::u16string_view caption, std::u16string_view player_names)
-{
-    return title_length(caption, player_names);
-}
-
-std::optional<text> player_title(const player_window& found, const player_names& names, bool romanize_it)
-{
-    std::optional<text> title;
-    if (!names.unicode.empty()) {
-        const naming<char16_t> n = caption_naming(std::u16string_view(found.wide), names.unicode);
-        if (n.name.empty() || n.idle)
-            return std::nullopt;
-        const std::u16string_view wide_title = std::u16string_view(found.wide).substr(0, n.title_length);
-        title = romanize_it ? romanize(wide_title) : to_ansi_text(wide_title);
-    } else {
-        const naming<char> n = caption_naming(std::string_view(found.caption), names.ansi);
-        if (n.name.empty() || n.idle)
-            return std::nullopt;
-        title = found.caption.substr(0, n.title_length);
-        if (romanize_it) {
-            // Both are of one read, so they always agree.
-            if (std::optional<text> letters = romanized_title(found.caption, title->size(), found.wide))
-                title = std::move(letters);
-        }
-    }
+    const std::u16string_view title = std::u16string_view(found.wide).substr(0, found.naming.title_units);
     // The tag, the line and the check's line each take no more.
-    return cut_between_characters(*title, text_limit);
+    return cut_between_characters(romanize_it ? romanize(title) : to_ansi_text(title), text_limit);
 }
 
 namespace {
 
-// One window that looks like VLC's, as the survey first meets it.
+// One window that looks like VLC's, as the survey meets it.
 struct met {
     window_look look;
     bool vlc = false;          // of VLC's program
     bool other = false;        // of another, known program
-    bool qualifies = false;    // the search would take it
+    bool qualifies = false;    // the search would take it, were it the first
     bool vlc_title = false;    // qualifies, but its title is one of VLC's own windows'
     bool idle = false;         // qualifies with its caption a name alone
     bool plays = false;        // qualifies with a title
@@ -301,8 +234,20 @@ struct survey {
     const text* win_class;
     const player_names* names;
     bool romanize;
+    search_choice choice;
     std::vector<met> windows;
 };
+
+// Whether the caption holds one of the names anywhere: as Unicode for a
+// Unicode list, else as the ANSI read gives it.
+bool holds_a_name(const std::u16string& wide, const text& ansi, const player_names& names)
+{
+    if (!names.unicode.empty())
+        return any_name_in(names.unicode, [&](std::u16string_view name) {
+            return wide.find(name) != std::u16string::npos;
+        });
+    return any_name_in(names.ansi, [&](std::string_view name) { return ansi.find(name) != text::npos; });
+}
 
 // What a window's caption ends with: after its last " - ", or all of it.
 text caption_ending(const text& caption)
@@ -320,61 +265,53 @@ std::u16string_view caption_ending(std::u16string_view caption)
 bool survey_window(window_handle window, void* context)
 {
     auto* s = static_cast<survey*>(context);
-    const class_name cls = window_class(window);
-    std::u16string wide = window_caption(window);
-    text caption = to_ansi_text(wide);
-    const bool class_ok = class_matches(*s->win_class, cls.view());
-    const bool named = holds_a_name(wide, caption, *s->names);
-    const bool says_vlc = caption.find("VLC") != text::npos;
-    if (!class_ok && !named && !says_vlc)
+    player_window w = judge_window(window, *s->win_class, *s->names, reading::survey);
+    const bool named = holds_a_name(w.wide, w.caption, *s->names);
+    const bool says_vlc = w.caption.find("VLC") != text::npos;
+    if (!w.class_ok && !named && !says_vlc)
         return true;
+    s->choice.offer(w);  // the choice the search makes, over the same windows
     met m;
-    m.look = {window, window_program(window), text(cls.view()), {}, window_look::wrong_class, {}, {}, {}};
+    m.look = {window, window_program(window), text(window_class(window).view()), {}, window_look::wrong_class, {}, {}, {}};
     m.vlc = is_vlc_program(m.look.program);
     m.other = !m.look.program.empty() && !m.vlc;
-    const bool owned = class_ok && window_is_owned(window);
-    const caption_match match = class_ok ? match_caption(wide, caption, *s->names) : caption_match{};
-    m.qualifies = class_ok && !owned && match.named;
-    m.name = match.name;
+    m.qualifies = w.qualifies();
+    m.name = w.naming.name;
     if (m.qualifies) {
-        m.idle = match.idle;
-        m.vlc_title = !match.idle && is_vlc_window_title(match.title);
-        const player_window found{window, wide, caption};
-        const std::optional<text> title = player_title(found, *s->names, s->romanize);
+        m.idle = w.naming.is == caption_naming::idle;
+        m.vlc_title = w.vlc_title;
+        const std::optional<text> title = player_title(w, s->romanize);
         m.plays = title && !title->empty();
         if (m.plays)
             m.look.title = *title;
     } else if (m.other) {
         m.look.why = window_look::not_vlc;
-    } else if (owned) {
+    } else if (w.owned) {
         m.look.why = window_look::vlc_window;  // a dialog over its main window
-    } else if (class_ok && named) {
+    } else if (w.class_ok && named) {
         m.look.why = window_look::no_ending;
-    } else if (class_ok) {
+    } else if (w.class_ok) {
         m.look.why = window_look::no_name;
         if (m.vlc) {
-            m.look.ending = caption_ending(caption);
-            if (!held_whole(caption_ending(std::u16string_view(wide))))
+            m.look.ending = caption_ending(w.caption);
+            if (!held_whole(caption_ending(std::u16string_view(w.wide))))
                 m.look.why = window_look::name_unshowable;
         }
     }
     m.rank = m.vlc ? 2 : (named || says_vlc) ? 3 : 4;
-    m.look.caption = std::move(caption);
+    m.look.caption = std::move(w.caption);
     s->windows.push_back(std::move(m));
     return true;
 }
 
-// The verdicts that depend on the other windows: which one the search
-// takes (the first that qualifies, a title of VLC's own windows only when
-// nothing else does), and what the others are beside it.
-void judge(survey& s, const text& win_class)
+// The verdicts that depend on the other windows: the one the search finds
+// (the survey's search_choice), and what the others are beside it.
+void give_verdicts(survey& s, const text& win_class)
 {
+    const window_handle found_window = s.choice.found();
     met* found = nullptr;
     for (met& m : s.windows)
-        if (m.qualifies && !m.vlc_title && !found)
-            found = &m;
-    for (met& m : s.windows)
-        if (m.qualifies && !found)
+        if (m.look.window == found_window && found_window != 0)
             found = &m;
     for (met& m : s.windows) {
         if (!m.qualifies || &m == found)
@@ -420,9 +357,9 @@ void judge(survey& s, const text& win_class)
 player_survey survey_player_windows(const text& win_class, const player_names& names, bool romanize,
                                     std::size_t most)
 {
-    survey s{&win_class, &names, romanize, {}};
+    survey s{&win_class, &names, romanize, {}, {}};
     enumerate_windows(survey_window, &s);
-    judge(s, win_class);
+    give_verdicts(s, win_class);
     player_survey result;
     for (int rank = 0; rank <= 4; ++rank)
         for (met& m : s.windows)

@@ -2,22 +2,27 @@
 // caption, which the player sets to "<title> - <its name>": "VLC media
 // player" in English, its name in the player's language elsewhere, and
 // the name alone while nothing plays.
+//
+// One judgement of a window (judge_window) and one choice among the
+// windows judged (search_choice) decide which window is found: the
+// refresh's search runs them and stops at the window taken; @VLC-Check's
+// survey runs the same two over every window and says why each is or is
+// not taken.
 #pragma once
 
 #include <optional>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "common/text.h"
 #include "nowplaying/window_list.h"
 
 // The player's names, '|'-separated, as the settings give them: in the
 // ANSI code page, and as Unicode where the settings file is Unicode (empty
-// otherwise). A Unicode list is matched against the caption as Unicode,
-// so a name in a script the code page lacks is found, and only that name;
-// an ANSI list is matched against the caption as the ANSI read gives it.
-// Blanks around a name are dropped, unless the name is written in double
-// quotes ("ቪኤልሲ ማጫወቻ "): then it is the text between them, exactly.
+// otherwise). Names are read with any_name_in. A Unicode list is matched
+// against the caption as Unicode, so a name in a script the code page
+// lacks is found, and only that name; an ANSI list is matched against the
+// caption as the ANSI read gives it.
 struct player_names {
     std::string_view ansi;
     std::u16string_view unicode;
@@ -30,13 +35,6 @@ struct player_names {
     }
 };
 
-// The result of one search for the player's window, fresh for every search.
-struct player_window {
-    window_handle window = 0;  // the window found; 0 = none
-    std::u16string wide;       // its caption, whole, as the window system stores it
-    text caption;              // the same in the ANSI code page, as the ANSI read gives it
-};
-
 // Whether a window's class qualifies under a class pattern: alternatives
 // separated by '|', any of which may match; in an alternative '*' stands
 // for any run of characters, none included, and every other character for
@@ -47,37 +45,71 @@ bool class_matches(std::string_view pattern, std::string_view window_class);
 // none.
 std::string_view matching_alternative(std::string_view pattern, std::string_view window_class);
 
-// The player's main window: the first top-level window, in the window
-// system's order, whose class qualifies under win_class, that has no owner
-// window (a dialog has its main window as owner), and whose caption is one
-// of the player's names (an idle player) or ends in " - " and one of them
-// (a playing one); case-sensitive. A window whose title is one of VLC's
-// own window titles ("Preferences", "Meldungen": VLC 4 ends every window's
-// caption with its name) is passed over while a later window qualifies,
-// and taken when none does, so a song called "Messages" still plays. The
-// caption is read whole, however long, without asking the window.
+// How a caption names the player: by the first of the player's names, in
+// the list's order, that is the whole caption (an idle player) or ends it
+// after " - " (a playing one, whose title comes before); case-sensitive.
+// For the one name "VLC media player" the title is group 1 of
+// "^(.*) - VLC media player$" ("." matching every character, anchors only
+// at the very ends).
+struct caption_naming {
+    enum state { unnamed, idle, titled };
+    state is = unnamed;
+    std::size_t title_units = 0;  // titled: the title is the caption's first title_units UTF-16 units
+    std::u16string name;          // the name that names it, as Unicode
+};
+caption_naming name_in_caption(std::u16string_view caption, std::string_view ansi_caption,
+                               const player_names& names);
+
+// One top-level window as the search judges it, fresh for every search.
+struct player_window {
+    window_handle window = 0;    // 0: no window
+    bool class_ok = false;       // its class qualifies under the class pattern
+    bool owned = false;          // it has an owner window: a dialog, which stays above its main window
+    std::u16string wide;         // its caption, whole, as the window system stores it (when read)
+    text caption;                // the same in the ANSI code page, as the ANSI read gives it
+    caption_naming naming;       // how its caption names the player (class_ok and not owned)
+    bool vlc_title = false;      // titled, and the title is one of VLC's own windows' ("Preferences")
+
+    // The player's main window: a class that qualifies, no owner, and a
+    // caption that names the player.
+    bool qualifies() const { return class_ok && !owned && naming.is != caption_naming::unnamed; }
+};
+
+// How much of a window the judgement reads: the search reads a caption
+// only where the class qualifies and the window has no owner, as most
+// windows are not the player's; the survey reads every window.
+enum class reading { search, survey };
+
+// The one judgement of a window: its class first, then its owner, then its
+// caption, read whole, however long, without asking the window.
+player_window judge_window(window_handle window, const text& win_class, const player_names& names, reading how);
+
+// The one choice among the windows judged, offered in the window system's
+// order: the first that qualifies is taken, but one whose title is one of
+// VLC's own window titles (VLC 4 ends every window's caption with its
+// name, its dialogs' too) is passed over while a later one qualifies, and
+// taken when none does, so a song called "Messages" still plays.
+struct search_choice {
+    enum outcome { not_taken, passed_over, taken };
+    // What becomes of the window offered; once one is taken, the search is
+    // over, and nothing more is offered.
+    outcome offer(const player_window& w);
+    // The window found: the one taken, else the first passed over; 0 for
+    // none.
+    window_handle found() const { return taken_window ? taken_window : passed_over_window; }
+
+    window_handle taken_window = 0, passed_over_window = 0;
+};
+
+// The player's main window, as judge_window and search_choice find it.
 player_window find_player_window(const text& win_class, const player_names& names);
 
-// The caption without " - " and the first of the player names, in the
-// list's order, that ends it; nothing when none does. For the one name
-// "VLC media player" that is group 1 of "^(.*) - VLC media player$"
-// (case-sensitive, "." matching every byte, anchors only at the very ends).
-std::optional<text> extract_title(std::string_view caption, std::string_view player_names);
-// The same over a Unicode caption and list: the title's length in UTF-16
-// units.
-std::optional<std::size_t> extract_title(std::u16string_view caption, std::u16string_view player_names);
-
-// The title of a found window, as the module passes it on: nothing when no
-// name ends its caption. Each character the code page holds is as the ANSI
-// read gives it, every other one as the ANSI read gives it, or in Latin
-// letters with `romanize` (see romanize.h). At most text_limit
-// (254) bytes, cut between two characters.
-std::optional<text> player_title(const player_window& found, const player_names& names, bool romanize);
-
-// Whether a title is one of VLC's own window titles, in any of VLC's
-// languages, and whether a name is one VLC itself gives itself.
-bool is_vlc_window_title(std::u16string_view title);
-bool is_vlc_player_name(std::u16string_view name);
+// The title of a found window, as the module passes it on: nothing when
+// its caption is a name alone (or names no player). Each character the code
+// page holds is as the ANSI read gives it, every other one as the ANSI
+// read gives it, or in Latin letters with `romanize` (see romanize.h). At
+// most text_limit bytes, cut between two characters.
+std::optional<text> player_title(const player_window& found, bool romanize);
 
 // What @VLC-Check reports of a window that looks like VLC's: a class that
 // qualifies, or a caption that holds "VLC" or one of the player's names.
@@ -108,20 +140,6 @@ struct window_look {
     text let_in;  // for other_by_class and other_by_name: the WinClass alternative or the name
 };
 
-// The program file of VLC's own process.
-inline bool is_vlc_program(std::string_view program)
-{
-    constexpr std::string_view vlc = "vlc.exe";
-    if (program.size() != vlc.size())
-        return false;
-    for (std::size_t i = 0; i < vlc.size(); ++i) {
-        const char c = program[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != vlc[i])
-            return false;
-    }
-    return true;
-}
-
 struct player_survey {
     std::vector<window_look> shown;  // the most telling first
     std::size_t more = 0;            // windows that look like VLC's, not shown
@@ -132,7 +150,8 @@ struct player_survey {
 // window above it hides; VLC's own windows passed over; other windows of
 // VLC's program; windows whose caption holds "VLC" or a player name; other
 // windows whose class qualifies. In the window system's order within each.
-// Reads every window's class and caption once, asking no window, the
-// program of each that looks like VLC's, and keeps nothing.
+// Judges every window as the search does, reading each one's class and
+// caption once, asking no window, the program of each that looks like
+// VLC's, and keeps nothing.
 player_survey survey_player_windows(const text& win_class, const player_names& names, bool romanize,
                                     std::size_t most);

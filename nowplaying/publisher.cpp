@@ -18,7 +18,7 @@ void refresh_now_playing()
     const player_names names(s.player_name, s.player_name_unicode);
     const player_window found = find_player_window(s.win_class, names);
     if (found.window != 0) {
-        if (std::optional<text> title = player_title(found, names, s.romanize)) {
+        if (std::optional<text> title = player_title(found, s.romanize)) {
             module_state.current_title = *title;
             if (!title->empty())
                 shown = fill_title(s.desc_tag, printable_title(*title));

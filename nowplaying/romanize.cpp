@@ -782,28 +782,3 @@ text romanize(std::u16string_view title)
     }
     return w.out;
 }
-
-std::optional<text> romanized_title(std::string_view ansi_caption, std::size_t title_size,
-                                    std::u16string_view wide_caption)
-{
-    // Where the title, as the code page writes each character, ends in the
-    // Unicode caption; the whole caption must read as the ANSI read gave it.
-    const std::vector<character> cs = characters_of(wide_caption);
-    std::string as_ansi;
-    std::size_t title_units = std::u16string_view::npos;
-    bool all_held = true;
-    for (const character& c : cs) {
-        if (as_ansi.size() == title_size && title_units == std::u16string_view::npos)
-            title_units = static_cast<std::size_t>(c.units.data() - wide_caption.data());
-        if (title_units == std::u16string_view::npos)
-            all_held = all_held && c.held;
-        as_ansi += c.ansi;
-    }
-    if (as_ansi.size() == title_size && title_units == std::u16string_view::npos)
-        title_units = wide_caption.size();
-    if (as_ansi != ansi_caption || title_units == std::u16string_view::npos)
-        return std::nullopt;
-    if (all_held)
-        return text(ansi_caption.substr(0, title_size));
-    return romanize(wide_caption.substr(0, title_units));
-}

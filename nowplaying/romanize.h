@@ -26,12 +26,3 @@
 // character: at most text_limit bytes, cut between characters, with every
 // control character written as a blank.
 text romanize(std::u16string_view title);
-
-// The title cut from a caption, romanized: ansi_caption is the caption as
-// the ANSI read gave it, title_size the length in bytes of the title at
-// its start, wide_caption the same caption as the Unicode read gives it.
-// A caption the code page holds whole gives the ANSI title unchanged.
-// Nothing when the two reads are not of the same caption (it changed in
-// between, or one read was cut): the caller keeps the ANSI title.
-std::optional<text> romanized_title(std::string_view ansi_caption, std::size_t title_size,
-                                    std::u16string_view wide_caption);

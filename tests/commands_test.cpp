@@ -1,5 +1,6 @@
 // The chat commands, through on_command as the host calls it.
 #include "nowplaying/window_list.h"
+#include "tests/desktops.h"
 #include "tests/module_fixture.h"
 #include "tests/system.h"
 #include "tests/utf8.h"
@@ -167,68 +168,27 @@ struct check_command : module_fixture {
 
 const std::string enabled_line = "[VLC] Tunecrier is enabled: the tag shows what VLC plays.";
 
-TEST_F(check_command, tells_what_the_module_sees)
+// What @VLC-Check says of each desktop (tests/desktops.h): one window, or
+// none, under various settings; and desktops of VLC and other programs,
+// where the line about the window found names its program and is true
+// for it, and the telling windows come first.
+TEST_F(check_command, tells_what_the_module_sees_on_each_desktop)
 {
-    struct row {
-        const char* name;
-        const char* window_class;  // null: no window
-        std::string caption;
-        lines after_the_first;
-        std::string program = "vlc.exe";
-        std::string settings = "";  // the settings file; empty: none
-    };
-    const std::string long_title(281, 'c');
-    const std::u16string bengali = u"VLC মিডিয়া প্লেয়ার";
-    const row rows[] = {
-        {"VLC 2 playing", "QWidget", "Song" + suffix, {"[VLC] VLC plays in vlc.exe: Song"}},
-        {"a title too long for the line", "QWidget", long_title + suffix,
-         {"[VLC] VLC plays in vlc.exe: " + std::string(223, 'c') + "..."}},
-        {"a German VLC 3 under the defaults", "Qt5QWindowIcon", "Lied - VLC Media Player",
-         {"[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"Lied - VLC Media Player\""}},
-        {"nothing at all", nullptr, "",
-         {"[VLC] No window looks like VLC. Is VLC running, with \"Show playing item name in window title\" on?",
-          "[VLC] WinClass=QWidget", "[VLC] PlayerName=VLC media player"}},
-        {"a name the defaults do not know, in VLC's program", "QWidget", "Lied - VLC Media Player",
-         {"[VLC] No name from PlayerName in the title, which ends in \"VLC Media Player\": vlc.exe, QWidget "
-          "\"Lied - VLC Media Player\""}},
-        {"another program with VLC's class is not VLC", "QWidget", "Telegram",
-         {"[VLC] Not VLC's window: chat.exe, QWidget \"Telegram\""}, "chat.exe"},
-        {"another program that names VLC is not VLC", "Browser", "VLC media player - Download",
-         {"[VLC] Not VLC's window: chat.exe, Browser \"VLC media player - Download\""}, "chat.exe"},
-        {"an idle VLC", "QWidget", "VLC media player",
-         {"[VLC] Nothing playing, the title is VLC's name alone: vlc.exe, QWidget \"VLC media player\""}},
-        {"an empty title", "QWidget", suffix,
-         {"[VLC] Nothing to show, the title before VLC's name is empty: vlc.exe, QWidget \"" + suffix + "\""}},
-        {"another program's window found first, let in by its class", "QWidget", "Some chat" + suffix,
-         {"[VLC] Another program's window is found first, let in by WinClass (QWidget): chat.exe, QWidget "
-          "\"Some chat - VLC media player\""},
-         "chat.exe"},
-        {"another program's window found first, let in by a name", "QWidget", "Telegram",
-         {"[VLC] Another program's window is found first, let in by PlayerName (Telegram): chat.exe, QWidget "
-          "\"Telegram\""},
-         "chat.exe", "[Main]\r\nPlayerName=VLC media player|Telegram\r\n"},
-        {"a caption with control bytes", "Qt5QWindowIcon", "A\r\nB\x7F" + suffix,
-         {"[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"A  B " + suffix + "\""}},
-        {"VLC in Bengali, with a Unicode settings file", "QWidget", "", {"[VLC] VLC plays in vlc.exe: Song"}, "vlc.exe",
-         utf16le_file(u"[Main]\r\nPlayerName=" + bengali + u"\r\n")},
-    };
-    for (const row& r : rows) {
-        SCOPED_TRACE(r.name);
-        restart();
-        desk_close_all();
-        if (!r.settings.empty())
-            write_ini(r.settings);
-        if (r.window_class) {
-            const desk_window w = desk_open_player(r.window_class, r.caption, r.program);
-            ASSERT_NE(w, 0u);
-            if (r.caption.empty())
-                desk_retitle_wide(w, "Song - " + utf8_of(bengali));
+    for (auto desktops : {one_window_desktops(), many_window_desktops()}) {
+        for (const desktop& d : desktops) {
+            SCOPED_TRACE(d.name);
+            restart();
+            desk_close_all();
+            std::filesystem::remove(ini_file());
+            if (!d.settings.empty())
+                write_ini(d.settings);
+            ASSERT_TRUE(open_desktop(d.windows));
+            load();
+            enable();
+            lines expected = {enabled_line};
+            expected.insert(expected.end(), d.check.begin(), d.check.end());
+            EXPECT_EQ(check(), expected);
         }
-        load();
-        enable();
-        lines expected = {enabled_line};
-        expected.insert(expected.end(), r.after_the_first.begin(), r.after_the_first.end());
-        EXPECT_EQ(check(), expected);
     }
 }
 
@@ -252,58 +212,6 @@ TEST_F(check_command, advice_to_turn_it_on_fits_how_it_was_loaded)
     EXPECT_EQ(check().at(0), enabled_line);
 }
 
-TEST_F(check_command, on_a_busy_desktop_the_telling_windows_come_first)
-{
-    // Back to front, as a player has them: a playing VLC, an idle one on
-    // top of it, a chat program on VLC 3's toolkit, a browser whose title
-    // names VLC, and VLC's own Playlist and Effects windows.
-    write_ini("[Main]\r\nWinClass=QWidget|Qt*QWindowIcon\r\n");
-    desk_open_player("Qt5QWindowIcon", "Song" + suffix);
-    desk_open_player("Qt5QWindowIcon", "VLC media player");
-    desk_open_player("Qt5QWindowIcon", "Telegram", "chat.exe");
-    desk_open_player("MozillaWindowClass", "How to use VLC media player - Browser", "chat.exe");
-    desk_open_player("Qt5QWindowIcon", "Adjustments and Effects");
-    desk_open_player("Qt5QWindowIcon", "Playlist");
-    load();
-    enable();
-    EXPECT_EQ(check(), (lines{
-                           enabled_line,
-                           "[VLC] Idle, and hides a VLC behind it that plays; close this one: vlc.exe, "
-                           "Qt5QWindowIcon \"VLC media player\"",
-                           "[VLC] Plays, but a window above it is found first: vlc.exe, Qt5QWindowIcon \"Song" +
-                               suffix + "\"",
-                           "[VLC] No name from PlayerName in the title, which ends in \"Playlist\": vlc.exe, "
-                           "Qt5QWindowIcon \"Playlist\"",
-                           "[VLC] No name from PlayerName in the title, which ends in \"Adjustments and Effects\": "
-                           "vlc.exe, Qt5QWindowIcon \"Adjustments and Effects\"",
-                           "[VLC] Not VLC's window: chat.exe, MozillaWindowClass \"How to use VLC media player - "
-                           "Browser\"",
-                           "[VLC] And 1 more window looks like VLC, not shown.",
-                       }));
-    for (const std::string& l : check())
-        EXPECT_EQ(l.find("Telegram"), std::string::npos) << "never offered as a name: " << l;
-}
-
-TEST_F(check_command, lists_at_most_five_windows_with_the_one_the_search_finds)
-{
-    // Top of the order first: six look-alikes, then the idle VLC the
-    // search finds, then another one behind it.
-    desk_open_player("QWidget", "Other" + suffix);
-    desk_open_player("QWidget", "VLC media player");
-    for (int i = 0; i < 6; ++i)
-        desk_open_player("Qt5QWindowIcon", "Clip " + std::to_string(i) + suffix);
-    load();
-    enable();
-    const lines l = check();
-    ASSERT_EQ(l.size(), 7u);
-    EXPECT_EQ(l[1], "[VLC] Idle, and hides a VLC behind it that plays; close this one: vlc.exe, QWidget "
-                    "\"VLC media player\"");
-    EXPECT_EQ(l[2], "[VLC] Plays, but a window above it is found first: vlc.exe, QWidget \"Other" + suffix + "\"");
-    EXPECT_EQ(l[3], "[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"Clip 5" + suffix + "\"");
-    EXPECT_EQ(l[5], "[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"Clip 3" + suffix + "\"");
-    EXPECT_EQ(l[6], "[VLC] And 3 more windows look like VLC, not shown.");
-}
-
 TEST_F(check_command, a_long_caption_is_cut_to_the_line_after_the_reason)
 {
     desk_open_player("Qt5QWindowIcon", std::string(4000, 'x') + suffix);
@@ -313,72 +221,6 @@ TEST_F(check_command, a_long_caption_is_cut_to_the_line_after_the_reason)
     EXPECT_EQ(l[1].size(), 254u);
     EXPECT_EQ(l[1].substr(0, 50), "[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIc");
     EXPECT_EQ(l[1].substr(251), "...");
-}
-
-// Desktops of VLC and other programs, each window with its program: the
-// line about the window found names its program and is true for it.
-TEST_F(check_command, tells_the_truth_about_each_window)
-{
-    struct window {
-        std::string window_class, caption;  // the caption in UTF-8
-        std::string program = "vlc.exe";
-        bool owned_by_the_first = false;
-    };
-    struct row {
-        const char* name;
-        std::string settings;        // empty: none
-        std::vector<window> windows;  // bottom to top
-        lines after_the_first;
-    };
-    const std::string sample = file_content(program_folder() + "sample/ROVIriv.ini");
-    const std::string vlc4 = "Qt680QWindowIcon";
-    const row rows[] = {
-        {"another program's window above a playing VLC", "[Main]\r\nWinClass=QWidget|Qt*QWindowIcon\r\n",
-         {{"Qt5QWindowIcon", "Song" + suffix}, {"Qt5QWindowIcon", "Some chat" + suffix, "chat.exe"}},
-         {"[VLC] Another program's window is found first, let in by WinClass (Qt*QWindowIcon): chat.exe, "
-          "Qt5QWindowIcon \"Some chat - VLC media player\"",
-          "[VLC] Plays, but a window above it is found first: vlc.exe, Qt5QWindowIcon \"Song - VLC media player\""}},
-        {"a chat window VLC media player fans above a playing VLC", "",
-         {{"QWidget", "Song" + suffix}, {"QWidget", "VLC media player fans", "chat.exe"}},
-         {"[VLC] VLC plays in vlc.exe: Song"}},
-        {"VLC's name in a script this Windows cannot show, as an ANSI file has it", "",
-         {{"QWidget", "Song - VLC মিডিয়া প্লেয়ার"}},
-         {"[VLC] VLC names itself in a script this Windows cannot show, so take the PlayerName line of the zip's "
-          "ROVIriv.ini, kept as UTF-16: vlc.exe, QWidget \"Song - VLC ??????? ????????\""}},
-        {"a stopped VLC 4 under its dialogs", sample,
-         {{vlc4, "VLC media player"}, {vlc4, "Messages" + suffix}, {vlc4, "Preferences" + suffix, "vlc.exe", true}},
-         {"[VLC] Nothing playing, the title is VLC's name alone: vlc.exe, " + vlc4 + " \"VLC media player\"",
-          "[VLC] VLC's own window, not a title: vlc.exe, " + vlc4 + " \"Preferences - VLC media player\"",
-          "[VLC] VLC's own window, not a title: vlc.exe, " + vlc4 + " \"Messages - VLC media player\""}},
-        {"VLC 4 playing under its dialogs", sample,
-         {{vlc4, "Song" + suffix}, {vlc4, "Messages" + suffix}, {vlc4, "Preferences" + suffix, "vlc.exe", true}},
-         {"[VLC] VLC plays in vlc.exe: Song"}},
-    };
-    for (const row& r : rows) {
-        SCOPED_TRACE(r.name);
-        restart();
-        desk_close_all();
-        std::filesystem::remove(ini_file());
-        if (!r.settings.empty())
-            write_ini(r.settings);
-        desk_window first = 0;
-        for (const window& w : r.windows) {
-            desk_window opened = 0;
-            if (first && w.program == "vlc.exe") {
-                opened = desk_open_beside(first, w.window_class, w.caption, w.owned_by_the_first);
-            } else {
-                opened = desk_open_player(w.window_class, "placeholder", w.program);
-                desk_retitle_wide(opened, w.caption);
-            }
-            ASSERT_NE(opened, 0u);
-            first = first ? first : opened;
-        }
-        load();
-        enable();
-        lines expected = {enabled_line};
-        expected.insert(expected.end(), r.after_the_first.begin(), r.after_the_first.end());
-        EXPECT_EQ(check(), expected);
-    }
 }
 
 TEST_F(check_command, with_no_vlc_shows_the_names_this_windows_can_show_and_counts_the_others)

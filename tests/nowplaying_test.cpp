@@ -16,7 +16,7 @@ struct caption_row {
     std::string name;
     std::string caption;
     bool found;         // find_player_window picks the window
-    bool matches;       // extract_title matches
+    bool matches;       // its caption names the player with a title
     std::string title;  // as passed on: group 1, cut to 254 bytes
     std::string tag;    // the tag text once enabled
 };
@@ -77,7 +77,7 @@ TEST_P(caption, is_found_cut_and_shown)
     if (r.found) {
         EXPECT_EQ(found.window, w);
         EXPECT_EQ(found.caption, r.caption) << "read whole";
-        const std::optional<text> title = player_title(found, english, false);
+        const std::optional<text> title = player_title(found, false);
         EXPECT_EQ(title.has_value(), r.matches);
         if (title) {
             EXPECT_EQ(*title, r.title);
@@ -110,12 +110,20 @@ INSTANTIATE_TEST_SUITE_P(rows, caption,
 
 using probe = module_fixture;
 
-TEST_F(probe, extract_title_on_captions_no_window_can_hold)
+TEST_F(probe, captions_no_window_can_hold_are_cut_as_any_other)
 {
-    EXPECT_EQ(extract_title("", english), std::nullopt);
-    EXPECT_EQ(extract_title("- VLC media player", english), std::nullopt);
-    EXPECT_EQ(extract_title(std::string("A\0B", 3) + suffix, english), std::string("A\0B", 3));
-    EXPECT_EQ(extract_title(std::string(5000, 'x') + suffix, english), std::string(5000, 'x'));
+    // The module's cut, over captions that no window of the tests holds.
+    auto title_of = [](const std::string& caption) {
+        player_window w;
+        w.caption = caption;
+        w.wide = to_wide(caption);
+        w.naming = name_in_caption(w.wide, w.caption, english);
+        return player_title(w, false);
+    };
+    EXPECT_EQ(title_of(""), std::nullopt);
+    EXPECT_EQ(title_of("- VLC media player"), std::nullopt);
+    EXPECT_EQ(title_of(std::string("A\0B", 3) + suffix), std::string("A\0B", 3));
+    EXPECT_EQ(title_of(std::string(5000, 'x') + suffix), std::string(254, 'x'));
 }
 
 TEST_F(probe, class_must_match_exactly)
@@ -358,7 +366,7 @@ TEST_P(name_list, find_the_window_and_cut_the_title)
     ASSERT_NE(w, 0u);
     const player_window found = find_player_window("QWidget", r.names);
     EXPECT_EQ(found.window != 0, r.found) << r.name;
-    EXPECT_EQ(extract_title(r.caption, r.names), r.title) << r.name;
+    EXPECT_EQ(player_title(found, false), r.title) << r.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,91 +1,81 @@
 // VLC's windows as players have them today and tomorrow, through the
-// release's sample settings file: VLC 4, which ends every window's
-// caption with its name, its dialogs too; and a window of another program
-// whose caption merely holds one of VLC's names. On Windows every window
-// belongs to a player process: vlc.exe, or chat.exe for another program.
+// release's sample settings file (tests/desktops.h); and every desktop of
+// the tests through both readers of the one search: the window @VLC-Check
+// speaks of first is the one whose title the tag shows.
 #include <filesystem>
 
 #include "nowplaying/probe.h"
+#include "nowplaying/vlc_names.h"
+#include "tests/desktops.h"
 #include "tests/module_fixture.h"
 #include "tests/system.h"
 #include "tests/utf8.h"
 
 namespace {
 
-// A window above VLC's main window: of VLC's own process, owned by the
-// main window or not, or of another program.
-struct window_above {
-    std::string window_class;
-    std::string caption;  // UTF-8
-    bool owned = false;
-    std::string program = "vlc.exe";
+// A desktop with its settings file, and the module loaded and enabled on it.
+struct on_desktop : module_fixture, ::testing::WithParamInterface<desktop> {
+    void play_desktop()
+    {
+        const desktop& d = GetParam();
+        if (!d.settings.empty())
+            write_ini(d.settings);
+        ASSERT_TRUE(open_desktop(d.windows));
+        load();
+        enable();
+    }
 };
 
-struct desktop_row {
-    const char* name;
-    std::string main_class;
-    std::string main_caption;  // UTF-8
-    std::vector<window_above> above;  // bottom to top
-    std::string title;  // what the module plays; empty: nothing
-};
-
-void PrintTo(const desktop_row& r, std::ostream* os) { *os << r.name; }
-
-std::vector<desktop_row> desktop_rows()
-{
-    const std::string vlc4 = "Qt680QWindowIcon";
-    const std::string name = " - VLC media player";
-    return {
-        {"VLC 4 playing", vlc4, "Song" + name, {}, "Song"},
-        {"an owned dialog above it", vlc4, "Song" + name, {{vlc4, "Preferences" + name, true}}, "Song"},
-        {"an owned dialog above it, in German", vlc4, "Lied" + name, {{vlc4, "Einstellungen" + name, true}},
-         "Lied"},
-        {"a frame of VLC's own above it", vlc4, "Song" + name, {{vlc4, "Messages" + name}}, "Song"},
-        {"a frame of VLC's own above it, in German", vlc4, "Lied" + name, {{vlc4, "Meldungen" + name}}, "Lied"},
-        {"both above it", vlc4, "Song" + name,
-         {{vlc4, "Messages" + name}, {vlc4, "Preferences" + name, true}}, "Song"},
-        {"a tool window named as VLC", vlc4, "Song" + name, {{"Qt680QWindowToolSaveBits", "VLC media player"}},
-         "Song"},
-        {"a menu", vlc4, "Song" + name, {{"Qt680QWindowPopupDropShadowSaveBits", ""}}, "Song"},
-        {"the video window", vlc4, "Song" + name, {{"VLC video output", "VLC (Direct3D11 output)"}}, "Song"},
-        {"a stopped VLC 4 under its Messages", vlc4, "VLC media player", {{vlc4, "Messages" + name}}, ""},
-        {"a song called Messages, no dialog open", vlc4, "Messages" + name, {}, "Messages"},
-        {"drawn with OpenGL", "Qt680QWindowOwnDCIcon", "Song" + name, {}, "Song"},
-        {"a chat window VLC fans above a Norwegian VLC 3.0.24", "Qt5QWindowIcon", "Sang - VLC",
-         {{"Qt5QWindowIcon", "VLC fans", false, "chat.exe"}}, "Sang"},
-        {"a chat window naming VLC above VLC 3", "Qt5QWindowIcon", "Song" + name,
-         {{"Qt5QWindowIcon", "VLC media player fans", false, "chat.exe"}}, "Song"},
-    };
-}
-
-class vlc_desktop : public module_fixture, public ::testing::WithParamInterface<desktop_row> {};
+using vlc_desktop = on_desktop;
 
 TEST_P(vlc_desktop, finds_vlcs_main_window_through_the_sample)
 {
-    const desktop_row& r = GetParam();
-    std::filesystem::copy_file(program_folder() + "sample/ROVIriv.ini", ini_file());
-    const desk_window main_window = desk_open_player(r.main_class, "placeholder");
-    ASSERT_NE(main_window, 0u);
-    desk_retitle_wide(main_window, r.main_caption);
-    for (const window_above& w : r.above) {
-        desk_window opened = 0;
-        if (w.program == "vlc.exe") {
-            opened = desk_open_beside(main_window, w.window_class, w.caption, w.owned);
-        } else {
-            opened = desk_open_player(w.window_class, "placeholder", w.program);
-            desk_retitle_wide(opened, w.caption);
-        }
-        ASSERT_NE(opened, 0u) << w.caption;
-    }
-    load();
-    enable();
+    const desktop& r = GetParam();
+    play_desktop();
     EXPECT_EQ(command({"vlc"}), -1);
     EXPECT_EQ(module_state.current_title, r.title);
-    const std::string line = r.title.empty() ? ":is currently playing nothing." : ":is now playing <i>" + r.title + "</i>#SM";
+    const std::string line = r.title->empty() ? ":is currently playing nothing." : ":is now playing <i>" + *r.title + "</i>#SM";
     EXPECT_EQ(calls().back(), "netoutline (" + std::to_string(line.size()) + "): " + line);
 }
 
-INSTANTIATE_TEST_SUITE_P(rows, vlc_desktop, ::testing::ValuesIn(desktop_rows()),
+INSTANTIATE_TEST_SUITE_P(rows, vlc_desktop, ::testing::ValuesIn(vlc4_desktops()),
+                         [](const auto& info) { return row_name(info.param.name); });
+
+using search_and_check = on_desktop;
+
+TEST_P(search_and_check, speak_of_the_same_window_first)
+{
+    play_desktop();
+    const settings_record& s = module_state.settings;
+    const player_names names(s.player_name, s.player_name_unicode);
+    const player_window found = find_player_window(s.win_class, names);
+    const player_survey survey = survey_player_windows(s.win_class, names, s.romanize, 5);
+    if (found.window != 0) {
+        ASSERT_FALSE(survey.shown.empty());
+        EXPECT_EQ(survey.shown.front().window, found.window) << "the window @VLC-Check speaks of first";
+    }
+    for (const window_look& look : survey.shown) {
+        if (look.window != found.window) {
+            EXPECT_NE(look.why, window_look::plays) << "only the window found plays";
+        }
+    }
+    if (!survey.shown.empty() && survey.shown.front().why == window_look::plays) {
+        EXPECT_EQ(survey.shown.front().title, module_state.current_title) << "the title the tag shows";
+    }
+    if (GetParam().title) {
+        EXPECT_EQ(module_state.current_title, *GetParam().title);
+    }
+
+    // Through the module: when the tag shows nothing, no line says that VLC plays.
+    standin_clear_calls();
+    EXPECT_EQ(command({"VLC-Check"}), -1);
+    if (module_state.current_title.empty()) {
+        for (const std::string& l : calls())
+            EXPECT_NE(l.rfind("speak: [VLC] VLC plays", 0), 0u) << l;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(desktops, search_and_check, ::testing::ValuesIn(every_desktop()),
                          [](const auto& info) { return row_name(info.param.name); });
 
 // The module's own tables of VLC's names and of VLC 4's window titles,

@@ -1,12 +1,14 @@
-// What the module's own work costs, natively: the title cut and the
-// template against a std::regex doing the same, and a tick below the
-// threshold, which must not allocate.
+// What the module's own work costs, natively: the title cut as the module
+// makes it (the caption's naming and the title) and the template, against
+// a std::regex doing the same, and a tick below the threshold, which must
+// not allocate.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <new>
 #include <regex>
 
+#include "common/code_page.h"
 #include "common/text.h"
 #include "host/furn2_standin.h"
 #include "module/hooks.h"
@@ -37,10 +39,13 @@ text caption_of(std::size_t length)
 
 void title_and_template(benchmark::State& state)
 {
-    const text caption = caption_of(static_cast<std::size_t>(state.range(0)));
+    player_window found;
+    found.caption = caption_of(static_cast<std::size_t>(state.range(0)));
+    found.wide = to_wide(found.caption);
     const text tmpl = "[#SM{title}#SM]";
     for (auto _ : state) {
-        std::optional<text> title = extract_title(caption, "VLC media player");
+        found.naming = name_in_caption(found.wide, found.caption, "VLC media player");
+        std::optional<text> title = player_title(found, false);
         text shown = fill_title(tmpl, printable_title(*title));
         benchmark::DoNotOptimize(shown);
     }

@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::u16string_view name : listed)
         caption_is_a_name = caption_is_a_name || name == caption;
     if (found.window != 0) {
-        const std::optional<text> title = player_title(found, both, romanize);
+        const std::optional<text> title = player_title(found, romanize);
         if (ends_in_a_name && !title && !caption_is_a_name)
             std::abort();
         if (title) {

@@ -2,8 +2,7 @@
 // control characters included) on each code page the stand-in models. The
 // result never holds a control byte, never runs past 254 bytes, and reads
 // back unchanged through the code page (every byte is one the code page's
-// round trip keeps). A caption the code page holds whole keeps its title
-// byte for byte.
+// round trip keeps). A title the code page holds whole keeps its bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -34,17 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (to_ansi_text(to_wide(letters)) != letters)
         std::abort();
 
-    // Through the caption: a title the code page holds whole is kept as the
-    // ANSI read gives it; any other is romanized.
-    const std::u16string caption = title + u" - VLC media player";
-    const std::string ansi_caption = to_ansi_text(caption);
-    const std::optional<text> cut = romanized_title(ansi_caption, ansi_caption.size() - 19, caption);
-    if (!cut)
-        std::abort();  // the two reads are of the same caption
-    if (to_ansi_text(to_wide(*cut)) != *cut)
-        std::abort();
-    if (romanized_title(ansi_caption + "x", ansi_caption.size() - 19, caption))
-        std::abort();  // reads of different captions are never matched
+    // A title the code page holds whole reads as the ANSI read gives it,
+    // every control character a blank, cut between characters.
+    if (const std::optional<std::string> held = held_whole(title))
+        if (letters != printable_title(cut_between_characters(*held, text_limit)))
+            std::abort();
     standin_set_code_page(1252);
     return 0;
 }
