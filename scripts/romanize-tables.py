@@ -1,16 +1,30 @@
 #!/usr/bin/env python3
-"""Writes nowplaying/romanize_tables.inc: for each Latin letter with marks,
-the letters that may stand for it where a code page lacks it, best first:
-the letter with one mark fewer, then two fewer, ..., each either as one
-precomposed letter or as a letter followed by combining marks (which
-Vietnamese Windows, 1258, holds), later marks dropped first; and last the
-letter without any mark in plain ASCII (ligatures spelled out). And for
-each Greek letter with accents or breathings, its plain letter (keeping a
-diaeresis, which parts a pair of vowels). Made from Unicode's
-decompositions; run it again only to take a newer Unicode:
-  scripts/romanize-tables.py > nowplaying/romanize_tables.inc"""
+"""Writes the romanization's tables, made from Unicode's decompositions
+(Python's unicodedata), into nowplaying/romanize/ (or FOLDER):
+
+  latin_tables.inc  for each Latin letter with marks, the letters that may
+                    stand for it where a code page lacks it, best first:
+                    the letter with one mark fewer, then two fewer, ...,
+                    each either as one precomposed letter or as a letter
+                    followed by combining marks (which Vietnamese Windows,
+                    1258, holds), later marks dropped first; and last the
+                    letter without any mark in plain ASCII (ligatures
+                    spelled out).
+  greek_tables.inc  for each Greek letter with accents or breathings, its
+                    plain letter (keeping a diaeresis, which parts a pair
+                    of vowels).
+
+Rows hold no pointers: a table's texts stand one after another in one
+array, and a row says where its own end, so the DLL needs no relocation
+for them. Run it again only to take a newer Unicode; a test compares the
+files with what it makes:
+  scripts/romanize-tables.py [FOLDER]"""
 import itertools
+import os
+import sys
 import unicodedata
+
+here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # Letters Unicode does not decompose, or not into plain ASCII.
 SPELLED = {
@@ -20,6 +34,9 @@ SPELLED = {
     'Ɨ': 'I', 'ʉ': 'u', 'Ʉ': 'U', 'ĸ': 'q', 'ſ': 's', 'ŋ': 'ng', 'Ŋ': 'Ng', 'ƒ': 'f', 'ǥ': 'g',
     'Ǥ': 'G',
 }
+
+HEADER = ("// Made by scripts/romanize-tables.py from the decompositions of Unicode %s; do not edit."
+          % unicodedata.unidata_version)
 
 
 def latin():
@@ -70,7 +87,37 @@ def candidates(ch):
 
 
 def utf16_literal(s):
-    return 'u"' + ''.join('\\u%04X' % ord(c) for c in s) + '"'
+    """A UTF-16 literal: ASCII letters as they are, anything else escaped."""
+    return 'u"' + ''.join(c if c.isascii() and c.isalpha() else '\\u%04X' % ord(c) for c in s) + '"'
+
+
+def latin_tables():
+    rows = list(latin())
+    lines = [HEADER,
+             "// Each Latin letter with marks, by its code point: the letter without",
+             "// its marks in ASCII (the last resort), then the letters that may stand",
+             "// for it where a code page lacks it, best first, '|' between them. The",
+             "// texts stand one after another in latin_text; a row gives where its",
+             "// letters and its alternatives end, each starting where the one before",
+             "// ends.",
+             "struct latin_row {",
+             "    char16_t code;",
+             "    std::uint16_t letters_end, alternatives_end;",
+             "};",
+             "constexpr char16_t latin_text[] ="]
+    ends, at = [], 0
+    for cp, out, cands in rows:
+        alternatives = '|'.join(cands)
+        lines.append('    %s %s  // U+%04X' % (utf16_literal(out), utf16_literal(alternatives), cp))
+        ends.append((cp, at + len(out), at + len(out) + len(alternatives)))
+        at += len(out) + len(alternatives)
+    lines[-1] = lines[-1].replace('  // U+', ';  // U+')
+    assert at < 0x10000
+    lines.append("constexpr latin_row latin_rows[] = {")
+    for cp, letters_end, alternatives_end in ends:
+        lines.append('    {0x%04X, %d, %d},' % (cp, letters_end, alternatives_end))
+    lines.append("};")
+    return lines
 
 
 def greek():
@@ -90,16 +137,27 @@ def greek():
                 yield cp, base, upper
 
 
-print('// Made by scripts/romanize-tables.py from Unicode\'s decompositions; do not edit.')
-print('// A Latin letter with marks: the letters that may stand for it, best')
-print('// first, separated by "|", and the letter without its marks in ASCII.')
-print('const latin_row latin_rows[] = {')
-for cp, out, cands in latin():
-    print(f'    {{0x{cp:04X}, "{out}", {utf16_literal("|".join(cands))}}},')
-print('};')
-print('// A Greek letter with accents or breathings: its plain small letter (a')
-print('// diaeresis kept), and whether it is a capital.')
-print('const greek_row greek_rows[] = {')
-for cp, base, upper in greek():
-    print(f'    {{0x{cp:04X}, 0x{base:04X}, {"true" if upper else "false"}}},')
-print('};')
+def greek_tables():
+    lines = [HEADER,
+             "// Each Greek letter with accents or breathings, by its code point: its",
+             "// plain small letter (a diaeresis kept), and whether it is a capital.",
+             "struct greek_row {",
+             "    char16_t code, plain;",
+             "    bool capital;",
+             "};",
+             "constexpr greek_row greek_rows[] = {"]
+    for cp, base, upper in greek():
+        lines.append('    {0x%04X, 0x%04X, %s},' % (cp, base, 'true' if upper else 'false'))
+    lines.append("};")
+    return lines
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, 'nowplaying', 'romanize')
+    for name, lines in (('latin_tables.inc', latin_tables()), ('greek_tables.inc', greek_tables())):
+        with open(os.path.join(folder, name), 'w', encoding='ascii', newline='\n') as f:
+            f.write('\n'.join(lines) + '\n')
+
+
+if __name__ == '__main__':
+    main()

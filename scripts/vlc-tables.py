@@ -6,7 +6,7 @@ their bytes (which is code point order), so that the module finds one by
 a binary search: all of a table's texts one after another, and where each
 ends. No pointer per text, so the DLL needs no relocation for them. Run
 it again after changing either table; a test compares the two.
-  scripts/vlc-tables.py [OUT]   (default nowplaying/vlc_tables.inc)"""
+  scripts/vlc-tables.py [FOLDER]   (writes FOLDER/vlc_tables.inc; default nowplaying/)"""
 import os
 import sys
 
@@ -62,7 +62,7 @@ def table(name, comment, values):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "nowplaying", "vlc_tables.inc")
+    out = os.path.join(sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "nowplaying"), "vlc_tables.inc")
     names = column(os.path.join(here, "packaging", "vlc-player-names.tsv"), 1)
     titles = column(os.path.join(here, "nowplaying", "vlc4-window-titles.tsv"), 3)
     text = ["// Made by scripts/vlc-tables.py from packaging/vlc-player-names.tsv and",
