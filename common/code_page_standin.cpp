@@ -1,13 +1,15 @@
 // A stand-in for the system's ANSI code page where there is none: code
 // page 1252 (western European, the default), 1251 (Cyrillic), 1250
 // (Central European) or 1258 (Vietnamese), UTF-8 (65001, which holds every
-// character), a model of 949 (Korean: its Hangul, kana, Greek and Russian
-// letters, but no long-vowel mark), or a model of 932, the double-byte code page of Japanese Windows, that knows
+// character), a model of 949 (Korean Windows: its Hangul, kana, Greek and
+// Russian letters in Windows' own places, but no long-vowel mark), or a
+// model of 932, the double-byte code page of Japanese Windows, that knows
 // its plain ASCII, its kana and long-vowel mark, its Greek and Russian
-// letters, and gives every other double-byte letter a Han character of its
-// own. Where the code page
-// lacks a character, Windows may give a look-alike; the stand-in gives
-// "?".
+// letters in Windows' own places, and gives every other double-byte letter
+// a Han character of its own. Where the code page lacks a character,
+// Windows may give a look-alike; the stand-in gives "?".
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "common/code_page.h"
@@ -178,11 +180,16 @@ const known_letters& letters_949()
     return letters;
 }
 
-// Every Hangul syllable, which code page 949 holds all of, at a place of
-// its own from lead byte 0xB0 on (not Windows' table, but like it, each
-// round-trips), with Windows' 178 trail bytes to a lead byte: 0x41 to
-// 0x5A, 0x61 to 0x7A and 0x81 to 0xFE.
+#include "common/code_page_standin_949.inc"
+
+// Every Hangul syllable, which code page 949 holds all of, in Windows' own
+// place: the 2,350 of KS X 1001 in its rows (lead bytes 0xB0 to 0xC8, trail
+// bytes 0xA1 to 0xFE), the rest in Windows' extension, from lead byte 0x81
+// (178 trail bytes to a lead byte: 0x41 to 0x5A, 0x61 to 0x7A and 0x81 to
+// 0xFE; from lead byte 0xA1 on only the first 84 of them), each group in
+// code point order.
 constexpr unsigned hangul_first = 0xAC00, hangul_count = 11172, trails_949 = 178;
+constexpr unsigned ks_trails = 94, wide_rows = 32, narrow_trails = 84;
 
 unsigned trail_949(unsigned k) { return k < 26 ? 0x41 + k : k < 52 ? 0x61 + (k - 26) : 0x81 + (k - 52); }
 
@@ -195,26 +202,59 @@ unsigned trail_index_949(unsigned char b)
     return trails_949;
 }
 
+// The syllables of each group, in code point order.
+struct hangul_groups {
+    std::vector<char16_t> ks, extension;
+};
+
+const hangul_groups& hangul_949()
+{
+    static const hangul_groups groups = [] {
+        hangul_groups g;
+        for (unsigned k = 0; k < hangul_count; ++k)
+            (ks_x_1001_hangul[k / 32] >> (k % 32) & 1 ? g.ks : g.extension).push_back(static_cast<char16_t>(hangul_first + k));
+        return g;
+    }();
+    return groups;
+}
+
 unsigned letter_949(char16_t u)
 {
     if (const unsigned pair = pair_of(letters_949(), u))
         return pair;
-    if (u >= hangul_first && u < hangul_first + hangul_count) {
-        const unsigned index = u - hangul_first;
-        return (0xB0 + index / trails_949) << 8 | trail_949(index % trails_949);
+    if (u < hangul_first || u >= hangul_first + hangul_count)
+        return 0;
+    const hangul_groups& g = hangul_949();
+    const unsigned k = u - hangul_first;
+    if (ks_x_1001_hangul[k / 32] >> (k % 32) & 1) {
+        const unsigned rank = static_cast<unsigned>(std::lower_bound(g.ks.begin(), g.ks.end(), u) - g.ks.begin());
+        return (0xB0 + rank / ks_trails) << 8 | (0xA1 + rank % ks_trails);
     }
-    return 0;
+    const unsigned rank =
+        static_cast<unsigned>(std::lower_bound(g.extension.begin(), g.extension.end(), u) - g.extension.begin());
+    if (rank < wide_rows * trails_949)
+        return (0x81 + rank / trails_949) << 8 | trail_949(rank % trails_949);
+    const unsigned later = rank - wide_rows * trails_949;
+    return (0xA1 + later / narrow_trails) << 8 | trail_949(later % narrow_trails);
 }
 
 char16_t from_949(unsigned char lead, unsigned char trail)
 {
     if (const char16_t unit = unit_of(letters_949(), lead << 8 | trail))
         return unit;
-    const unsigned k = trail_index_949(trail);
-    if (lead >= 0xB0 && k < trails_949) {
-        const unsigned index = (lead - 0xB0) * trails_949 + k;
-        if (index < hangul_count)
-            return static_cast<char16_t>(hangul_first + index);
+    const hangul_groups& g = hangul_949();
+    if (lead >= 0xB0 && trail >= 0xA1 && trail <= 0xFE) {
+        const unsigned rank = (lead - 0xB0) * ks_trails + (trail - 0xA1);
+        if (rank < g.ks.size())
+            return g.ks[rank];
+    }
+    const unsigned t = trail_index_949(trail);
+    if (lead >= 0x81 && lead <= 0xA0 && t < trails_949)
+        return g.extension[(lead - 0x81) * trails_949 + t];
+    if (lead >= 0xA1 && t < narrow_trails) {
+        const unsigned rank = wide_rows * trails_949 + (lead - 0xA1) * narrow_trails + t;
+        if (rank < g.extension.size())
+            return g.extension[rank];
     }
     return u'?';
 }

@@ -241,11 +241,10 @@ TEST_F(romanize_932, kana_stay_kana_and_hangul_is_written_in_letters)
 {
     // Greek letters the code page holds stay, and an accented one it lacks
     // becomes its base letter, so a word stays in one script.
-    const std::string greek = to_ansi_text(u"Αθηνα Ευρωπη");
-    ASSERT_EQ(greek.find('?'), std::string::npos) << "932 holds the plain Greek letters";
     const scheme_row rows[] = {
-        {"Greek keeps its letters, accents dropped", u"Αθήνα Ευρώπη", greek},
-        {"Cyrillic keeps its letters, marks dropped", u"Ѐ", to_ansi_text(u"Е")},
+        {"Greek keeps its letters, accents dropped", u"Αθήνα Ευρώπη",
+         "\x83\x9F\x83\xC6\x83\xC5\x83\xCB\x83\xBF \x83\xA3\x83\xD2\x83\xCF\x83\xD6\x83\xCE\x83\xC5"},
+        {"Cyrillic keeps its letters, marks dropped", u"Ѐ", "\x84" "E"},
         {"hiragana stays", u"さくら", "\x82\xB3\x82\xAD\x82\xE7"},
         {"katakana stays", u"サクラ", "\x83T\x83N\x83\x89"},
         {"Hangul in letters", u"사랑", "sarang"},
@@ -277,11 +276,10 @@ TEST_F(romanize_949, a_word_whose_long_vowel_mark_korean_windows_lacks_is_writte
     bool held = true;
     to_ansi(u"ー", held);
     ASSERT_FALSE(held) << "949 lacks the long-vowel mark";
-    ASSERT_EQ(to_ansi_text(u"コヒ").find('?'), std::string::npos) << "and holds the kana";
     const scheme_row rows[] = {
         {"the long-vowel mark is never lost", u"コーヒー パーティー ラーメン", "koohii paatii raamen"},
-        {"kana without it stay kana", u"サクラ", to_ansi_text(u"サクラ")},
-        {"Hangul stays Hangul", u"사랑", to_ansi_text(u"사랑")},
+        {"kana without it stay kana", u"サクラ", "\xAB\xB5\xAB\xAF\xAB\xE9"},
+        {"Hangul stays Hangul", u"사랑", "\xBB\xE7\xB6\xFB"},
     };
     expect_titles(rows);
 }
