@@ -1,8 +1,6 @@
 // The system's ANSI code page, in which every text of the module is: the
-// Windows code page functions, or natively a stand-in that models two
-// single-byte code pages (1252, the default, and 1251), the kana of a
-// double-byte one (932) and UTF-8 (65001, which Windows 10 and 11 offer as
-// the ANSI code page).
+// Windows code page functions (code_page_win32.cpp), or natively a
+// stand-in (code_page_standin.cpp, which says which code pages it models).
 #pragma once
 
 #include <cstddef>

@@ -2,19 +2,13 @@
 // Latin letters instead of question marks. Each character the code page
 // holds stays as it is; a Greek or Cyrillic letter it lacks, whose letter
 // without marks it holds, becomes that letter (Αθήνα stays Greek on
-// Japanese Windows); any other is written in a standard romanization
-// where its script has one:
-//   Cyrillic               ICAO Doc 9303 (the passports' scheme): Moskva, Zhukov
-//   Greek                  ELOT 743 / ISO 843 transcription: Athina, Evropi
-//   hiragana and katakana  modified Hepburn, lower case: sakura; a long vowel doubled, raamen;
-//                          the extended katakana of foreign words: yesu, fyuuchaa, kwarutetto
-//   Hangul                 Revised Romanization of Korean, with its sound changes between
-//                          syllables: jongno, silla, gachi, joko, sireo
-//   Latin letters          without the mark the code page lacks: Lodz, oe for œ
-// Letter case follows the source (Moskva, MOSKVA). Every other character
-// (Han, Arabic, Hebrew, Thai, ...) is written as Windows converts a
-// caption: a look-alike or "?"; one beyond the Basic Multilingual Plane,
-// an emoji say, as one "?".
+// Japanese Windows); any other is written by its writing system's own
+// standard where the module knows one, each in its own file beside its
+// tables (nowplaying/romanize/: latin, greek, cyrillic with its national
+// systems, kana, hangul). Letter case follows the source (Moskva,
+// MOSKVA). Every other character (Han, Arabic, Hebrew, Thai, ...) is
+// written as Windows converts a caption: a look-alike or "?"; one beyond
+// the Basic Multilingual Plane, an emoji say, as one "?".
 #pragma once
 
 #include <optional>
