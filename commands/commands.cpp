@@ -58,6 +58,7 @@ void say(const text& words) { f2_speak(feedback_line(words).c_str()); }
 // The reason that begins @VLC-Check's line about a window, by verdict.
 const char* const reasons[] = {
     "VLC plays",                                                            // plays
+    "VLC plays under a name Tunecrier does not know",                       // plays_unknown_name
     "Nothing playing, the title is VLC's name alone",                       // nothing_plays
     "Nothing to show, the title before VLC's name is empty",                // empty_title
     "Idle, and hides a VLC behind it that plays; close this one",           // idle_above_playing
@@ -66,10 +67,10 @@ const char* const reasons[] = {
     "Plays, but a window above it is found first",                          // behind_plays
     "Plays nothing, and a window above it is found first",                  // behind_idle
     "VLC's own window, not a title",                                        // vlc_window
-    "Class not in WinClass",                                                // wrong_class
+    "VLC's window without a title: nothing plays, or it is one of VLC's own windows",  // vlc_untitled
+    "Class not in WinClass, but in the zip's",                              // class_in_the_zips
+    "Not VLC's main window, by its class",                                  // not_main_window
     "No name from PlayerName in the title",                                 // no_name
-    ("VLC names itself in a script this Windows cannot show, so take the PlayerName line of the zip's "
-     "ROVIriv.ini, kept as UTF-16"),                                        // name_unshowable
     "The title holds a name, but is neither the name nor ends in \" - \" and it",  // no_ending
     "Not VLC's window",                                                     // not_vlc
 };
@@ -143,8 +144,8 @@ text look_line(const window_look& look)
     text line = reasons[look.why];
     if (look.why == window_look::plays)
         return line + (look.program.empty() ? "" : " in " + look.program) + ": " + look.title;
-    if (look.why == window_look::no_name && !look.ending.empty())
-        line += ", which ends in \"" + look.ending + "\"";
+    if (look.why == window_look::plays_unknown_name)
+        return line + " (\"" + look.name + "\"), and nothing needs changing: " + look.title;
     if (!look.let_in.empty())
         line += " (" + look.let_in + ")";
     line += ": ";
@@ -164,7 +165,8 @@ void check_player()
     say(state_line());
     const player_survey survey =
         survey_player_windows(s.win_class, {s.player_name, s.player_name_unicode}, s.romanize, 5);
-    if (!survey.shown.empty() && survey.shown.front().why == window_look::plays) {
+    if (!survey.shown.empty() && (survey.shown.front().why == window_look::plays ||
+                                  survey.shown.front().why == window_look::plays_unknown_name)) {
         say(look_line(survey.shown.front()));
         return;
     }

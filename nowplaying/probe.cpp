@@ -137,6 +137,37 @@ caption_naming name_in_caption(std::u16string_view caption, std::string_view ans
     return naming;
 }
 
+caption_naming name_by_vlc(std::u16string_view caption)
+{
+    caption_naming naming;
+    naming.by = caption_naming::vlc_name;
+    if (is_vlc_player_name(caption)) {
+        naming.is = caption_naming::idle;
+        naming.name = caption;
+        return naming;
+    }
+    constexpr std::u16string_view separator = u" - ";
+    std::size_t last = std::u16string_view::npos;
+    for (std::size_t at = caption.find(separator); at != std::u16string_view::npos;
+         at = caption.find(separator, at + 1)) {
+        last = at;
+        const std::u16string_view name = caption.substr(at + separator.size());
+        if (is_vlc_player_name(name)) {
+            naming.is = caption_naming::titled;
+            naming.title_units = at;
+            naming.name = name;
+            return naming;
+        }
+    }
+    if (last != std::u16string_view::npos) {
+        naming.is = caption_naming::titled;
+        naming.by = caption_naming::unknown_vlc_name;
+        naming.title_units = last;
+        naming.name = caption.substr(last + separator.size());
+    }
+    return naming;
+}
+
 player_window judge_window(window_handle window, const text& win_class, const player_names& names, reading how)
 {
     player_window w;
@@ -151,6 +182,15 @@ player_window judge_window(window_handle window, const text& win_class, const pl
     w.caption = to_ansi_text(w.wide);
     if (w.class_ok && !w.owned) {
         w.naming = name_in_caption(w.wide, w.caption, names);
+        // VLC's own names apply to a window of VLC's program: its program
+        // is asked only where they might name the caption.
+        if (w.naming.is == caption_naming::unnamed &&
+            (w.wide.find(u" - ") != std::u16string::npos || is_vlc_player_name(w.wide))) {
+            w.program = window_program(window);
+            w.program_read = true;
+            if (is_vlc_program(w.program))
+                w.naming = name_by_vlc(w.wide);
+        }
         w.vlc_title = w.naming.is == caption_naming::titled &&
                       is_vlc_window_title(std::u16string_view(w.wide).substr(0, w.naming.title_units));
     }
@@ -226,6 +266,7 @@ struct met {
     bool vlc_title = false;    // qualifies, but its title is one of VLC's own windows'
     bool idle = false;         // qualifies with its caption a name alone
     bool plays = false;        // qualifies with a title
+    bool unknown_name = false; // qualifies by its last " - ", under a name the module does not know
     int rank = 4;              // its place in the telling order
     std::u16string name;       // the name its caption ends in, as Unicode
 };
@@ -249,34 +290,25 @@ bool holds_a_name(const std::u16string& wide, const text& ansi, const player_nam
     return any_name_in(names.ansi, [&](std::string_view name) { return ansi.find(name) != text::npos; });
 }
 
-// What a window's caption ends with: after its last " - ", or all of it.
-text caption_ending(const text& caption)
-{
-    const std::size_t at = caption.rfind(" - ");
-    return at == text::npos ? caption : caption.substr(at + 3);
-}
-
-std::u16string_view caption_ending(std::u16string_view caption)
-{
-    const std::size_t at = caption.rfind(u" - ");
-    return at == std::u16string_view::npos ? caption : caption.substr(at + 3);
-}
-
 bool survey_window(window_handle window, void* context)
 {
     auto* s = static_cast<survey*>(context);
     player_window w = judge_window(window, *s->win_class, *s->names, reading::survey);
     const bool named = holds_a_name(w.wide, w.caption, *s->names);
+    const caption_naming by_vlc = name_by_vlc(w.wide);
+    const bool names_vlc = by_vlc.is != caption_naming::unnamed && by_vlc.by == caption_naming::vlc_name;
     const bool says_vlc = w.caption.find("VLC") != text::npos;
-    if (!w.class_ok && !named && !says_vlc)
+    if (!w.class_ok && !named && !names_vlc && !says_vlc)
         return true;
     s->choice.offer(w);  // the choice the search makes, over the same windows
     met m;
-    m.look = {window, window_program(window), text(window_class(window).view()), {}, window_look::wrong_class, {}, {}, {}};
+    const text program = w.program_read ? w.program : window_program(window);
+    m.look = {window, program, text(window_class(window).view()), {}, window_look::not_main_window, {}, {}, {}};
     m.vlc = is_vlc_program(m.look.program);
     m.other = !m.look.program.empty() && !m.vlc;
     m.qualifies = w.qualifies();
     m.name = w.naming.name;
+    m.unknown_name = w.naming.by == caption_naming::unknown_vlc_name;
     if (m.qualifies) {
         m.idle = w.naming.is == caption_naming::idle;
         m.vlc_title = w.vlc_title;
@@ -288,17 +320,19 @@ bool survey_window(window_handle window, void* context)
         m.look.why = window_look::not_vlc;
     } else if (w.owned) {
         m.look.why = window_look::vlc_window;  // a dialog over its main window
-    } else if (w.class_ok && named) {
-        m.look.why = window_look::no_ending;
-    } else if (w.class_ok) {
-        m.look.why = window_look::no_name;
-        if (m.vlc) {
-            m.look.ending = caption_ending(w.caption);
-            if (!held_whole(caption_ending(std::u16string_view(w.wide))))
-                m.look.why = window_look::name_unshowable;
-        }
+    } else if (!w.class_ok) {
+        // Where the release's classes take it, the zip's WinClass would
+        // find it; VLC's window of another class is none of its main windows.
+        m.look.why = class_matches(vlc_window_classes, m.look.window_class) ? window_look::class_in_the_zips
+                     : m.vlc                                                ? window_look::vlc_window
+                                                                            : window_look::not_main_window;
+    } else if (m.vlc) {
+        // No name VLC gives itself, and no " - ": nothing plays in it.
+        m.look.why = is_vlc_window_title(w.wide) ? window_look::vlc_window : window_look::vlc_untitled;
+    } else {
+        m.look.why = named ? window_look::no_ending : window_look::no_name;
     }
-    m.rank = m.vlc ? 2 : (named || says_vlc) ? 3 : 4;
+    m.rank = m.vlc ? 2 : (named || names_vlc || says_vlc) ? 3 : 4;
     m.look.caption = std::move(w.caption);
     s->windows.push_back(std::move(m));
     return true;
@@ -341,7 +375,9 @@ void give_verdicts(survey& s, const text& win_class)
             look.let_in = text(matching_alternative(win_class, look.window_class));
         }
     } else if (found->plays) {
-        look.why = window_look::plays;
+        look.why = found->unknown_name ? window_look::plays_unknown_name : window_look::plays;
+        if (found->unknown_name)
+            look.name = to_ansi_text(found->name);
     } else if (!found->idle) {
         look.why = window_look::empty_title;
     } else {

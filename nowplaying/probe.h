@@ -45,20 +45,33 @@ bool class_matches(std::string_view pattern, std::string_view window_class);
 // none.
 std::string_view matching_alternative(std::string_view pattern, std::string_view window_class);
 
-// How a caption names the player: by the first of the player's names, in
-// the list's order, that is the whole caption (an idle player) or ends it
-// after " - " (a playing one, whose title comes before); case-sensitive.
-// For the one name "VLC media player" the title is group 1 of
-// "^(.*) - VLC media player$" ("." matching every character, anchors only
-// at the very ends).
+// How a caption names the player: as one of its names alone (an idle
+// player), or as a title, " - " and a name (a playing one); case-sensitive.
 struct caption_naming {
     enum state { unnamed, idle, titled };
+    enum source {
+        player_name,      // a name of the player's names (PlayerName), for a window of any program
+        vlc_name,         // a name VLC gives itself, for a window of VLC's program
+        unknown_vlc_name, // for a window of VLC's program: a name the module does not know, after the last " - "
+    };
     state is = unnamed;
+    source by = player_name;
     std::size_t title_units = 0;  // titled: the title is the caption's first title_units UTF-16 units
     std::u16string name;          // the name that names it, as Unicode
 };
+
+// By the player's names: the first, in the list's order, that is the whole
+// caption or ends it after " - ". For the one name "VLC media player" the
+// title is group 1 of "^(.*) - VLC media player$" ("." matching every
+// character, anchors only at the very ends).
 caption_naming name_in_caption(std::u16string_view caption, std::string_view ansi_caption,
                                const player_names& names);
+
+// By VLC's own names, for a window of VLC's program: the caption is one of
+// them, or ends in " - " and one of them (the title is the shortest such
+// start); else, for a VLC named after this release, the title is what
+// comes before its last " - ".
+caption_naming name_by_vlc(std::u16string_view caption);
 
 // One top-level window as the search judges it, fresh for every search.
 struct player_window {
@@ -67,6 +80,8 @@ struct player_window {
     bool owned = false;          // it has an owner window: a dialog, which stays above its main window
     std::u16string wide;         // its caption, whole, as the window system stores it (when read)
     text caption;                // the same in the ANSI code page, as the ANSI read gives it
+    bool program_read = false;   // whether its program was asked for
+    text program;                // its process's program file ("vlc.exe"); empty when unknown
     caption_naming naming;       // how its caption names the player (class_ok and not owned)
     bool vlc_title = false;      // titled, and the title is one of VLC's own windows' ("Preferences")
 
@@ -81,7 +96,11 @@ struct player_window {
 enum class reading { search, survey };
 
 // The one judgement of a window: its class first, then its owner, then its
-// caption, read whole, however long, without asking the window.
+// caption, read whole, however long, without asking the window, matched
+// against the player's names; and only where they do not name it and
+// VLC's names might, its program, for a window of VLC's program is named
+// by VLC's names too (name_by_vlc). Where the program cannot be known,
+// only the player's names apply.
 player_window judge_window(window_handle window, const text& win_class, const player_names& names, reading how);
 
 // The one choice among the windows judged, offered in the window system's
@@ -112,10 +131,12 @@ player_window find_player_window(const text& win_class, const player_names& name
 std::optional<text> player_title(const player_window& found, bool romanize);
 
 // What @VLC-Check reports of a window that looks like VLC's: a class that
-// qualifies, or a caption that holds "VLC" or one of the player's names.
+// qualifies, or a caption that holds "VLC", one of the player's names or
+// one of VLC's.
 struct window_look {
     enum verdict {
         plays,              // the search finds it, VLC's (or a program that cannot be known), and it plays `title`
+        plays_unknown_name, // the same, VLC's, found by its last " - ": its `name` is none the module knows
         nothing_plays,      // the search finds it, and its caption is a name alone
         empty_title,        // the search finds it, and its title before " - " and the name is empty
         idle_above_playing, // the search finds it idle, and a VLC behind it plays
@@ -123,11 +144,12 @@ struct window_look {
         other_by_name,      // the search finds it, another program's, let in by a name that is not VLC's
         behind_plays,       // it would play `title`, but the search stops at a window above it
         behind_idle,        // it qualifies, plays nothing, and a window above it is found first
-        vlc_window,         // one of VLC's own windows: a dialog, or a title of VLC's own windows
-        wrong_class,        // its class does not qualify under the class pattern
-        no_name,            // its caption does not end in a name of the player's; `ending` is what it ends in
-        name_unshowable,    // the same, in VLC's program, and its ending has letters the code page lacks
-        no_ending,          // its caption holds a name, but is neither the name nor ends in " - " and it
+        vlc_window,         // one of VLC's own windows: a dialog, a title of VLC's own windows, or not of a main window's class
+        vlc_untitled,       // VLC's, of a main window's class, with no " - " and no name the module knows
+        class_in_the_zips,  // its class does not qualify under WinClass, but does under the release's
+        not_main_window,    // its program cannot be known, and its class is none VLC's main window has
+        no_name,            // its program cannot be known, and no player's name ends its caption
+        no_ending,          // the same, and a player's name stands in its caption, but does not end it
         not_vlc,            // a window of another program than VLC's, which no setting should find
     };
     window_handle window;
@@ -135,8 +157,8 @@ struct window_look {
     text window_class;
     text caption;  // whole, in the ANSI code page
     verdict why;
-    text title;   // for plays and behind_plays, as player_title gives it
-    text ending;  // for no_name in VLC's program: what its caption ends with, a name to add
+    text title;   // for plays, plays_unknown_name and behind_plays, as player_title gives it
+    text name;    // for plays_unknown_name: the name after the last " - "
     text let_in;  // for other_by_class and other_by_name: the WinClass alternative or the name
 };
 

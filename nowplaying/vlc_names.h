@@ -6,6 +6,13 @@
 
 #include <string_view>
 
+// The classes VLC's main window has, as a class pattern (WinClass): QWidget
+// in VLC 2, Qt5QWindowIcon or a versioned one (Qt5152QWindowIcon) in VLC 3
+// and Qt 6's in VLC 4, Qt*QWindowOwnDCIcon where Qt draws with OpenGL, and
+// SkinWindowClass with skins. The release's settings file gives it as its
+// WinClass (scripts/sample-settings.sh takes it from here).
+constexpr std::string_view vlc_window_classes = "QWidget|Qt*QWindowIcon|Qt*QWindowOwnDCIcon|SkinWindowClass";
+
 // Whether a name is one VLC gives itself, in any language and release.
 bool is_vlc_player_name(std::u16string_view name);
 

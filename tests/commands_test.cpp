@@ -219,22 +219,24 @@ TEST_F(check_command, a_long_caption_is_cut_to_the_line_after_the_reason)
     const lines l = check();
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[1].size(), 254u);
-    EXPECT_EQ(l[1].substr(0, 50), "[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIc");
+    EXPECT_EQ(l[1].substr(0, 50), "[VLC] Class not in WinClass, but in the zip's: vlc");
     EXPECT_EQ(l[1].substr(251), "...");
 }
 
 TEST_F(check_command, with_no_vlc_shows_the_names_this_windows_can_show_and_counts_the_others)
 {
-    std::filesystem::copy_file(program_folder() + "sample/ROVIriv.ini", ini_file());
+    // 1.1.0's file, which listed VLC's names itself, 44 of them in scripts
+    // code page 1252 lacks.
+    std::filesystem::copy_file(program_folder() + "earlier/ROVIriv-1.1.0.ini", ini_file());
     load();
     enable();
     const lines l = check();
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[1], "[VLC] No window looks like VLC. Is VLC running, with \"Show playing item name in window title\" on?");
-    EXPECT_EQ(l[2], "[VLC] WinClass=QWidget|Qt*QWindowIcon|Qt*QWindowOwnDCIcon|SkinWindowClass");
+    EXPECT_EQ(l[2], "[VLC] WinClass=QWidget|Qt*QWindowIcon|SkinWindowClass");
     EXPECT_EQ(l[3].rfind("[VLC] PlayerName=VLC media player|VLC-mediaspeler|Reproductor multimedia VLC|", 0), 0u) << l[3];
     EXPECT_EQ(l[3].find('?'), std::string::npos) << "no name of question marks: " << l[3];
-    const std::string tail = ", and 44 in scripts this Windows cannot show";
+    const std::string tail = ", and 31 in scripts this Windows cannot show";
     ASSERT_GT(l[3].size(), tail.size());
     EXPECT_EQ(l[3].substr(l[3].size() - tail.size()), tail) << "on code page 1252: " << l[3];
 }

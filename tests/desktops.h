@@ -95,6 +95,8 @@ inline std::vector<desktop> vlc4_desktops()
          {{"Qt5QWindowIcon", "Sang - VLC"}, {"Qt5QWindowIcon", "VLC fans", "chat.exe"}}, "Sang"},
         {"a chat window naming VLC above VLC 3", sample,
          {{"Qt5QWindowIcon", "Song" + name}, {"Qt5QWindowIcon", "VLC media player fans", "chat.exe"}}, "Song"},
+        {"a VLC 4 named after this release, under its Messages", sample,
+         {{vlc4, "Pjesma - Sasvim novo ime VLC"}, frame(vlc4, "Meldungen - Sasvim novo ime VLC")}, "Pjesma"},
     };
 }
 
@@ -109,13 +111,12 @@ inline std::vector<desktop> one_window_desktops()
         {"a title too long for the line", "", {{"QWidget", long_title + suffix}}, std::string(254, 'c'),
          {"[VLC] VLC plays in vlc.exe: " + std::string(223, 'c') + "..."}},
         {"a German VLC 3 under the defaults", "", {{"Qt5QWindowIcon", "Lied - VLC Media Player"}}, "",
-         {"[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"Lied - VLC Media Player\""}},
+         {"[VLC] Class not in WinClass, but in the zip's: vlc.exe, Qt5QWindowIcon \"Lied - VLC Media Player\""}},
         {"nothing at all", "", {}, "",
          {"[VLC] No window looks like VLC. Is VLC running, with \"Show playing item name in window title\" on?",
           "[VLC] WinClass=QWidget", "[VLC] PlayerName=VLC media player"}},
-        {"a name the defaults do not know, in VLC's program", "", {{"QWidget", "Lied - VLC Media Player"}}, "",
-         {"[VLC] No name from PlayerName in the title, which ends in \"VLC Media Player\": vlc.exe, QWidget "
-          "\"Lied - VLC Media Player\""}},
+        {"VLC's German name, which the defaults do not list", "", {{"QWidget", "Lied - VLC Media Player"}}, "Lied",
+         {"[VLC] VLC plays in vlc.exe: Lied"}},
         {"another program with VLC's class is not VLC", "", {{"QWidget", "Telegram", "chat.exe"}}, "",
          {"[VLC] Not VLC's window: chat.exe, QWidget \"Telegram\""}},
         {"another program that names VLC is not VLC", "", {{"Browser", "VLC media player - Download", "chat.exe"}}, "",
@@ -133,9 +134,15 @@ inline std::vector<desktop> one_window_desktops()
          {"[VLC] Another program's window is found first, let in by PlayerName (Telegram): chat.exe, QWidget "
           "\"Telegram\""}},
         {"a caption with control bytes", "", {{"Qt5QWindowIcon", "A\r\nB\x7F" + suffix}}, "",
-         {"[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"A  B " + suffix + "\""}},
+         {"[VLC] Class not in WinClass, but in the zip's: vlc.exe, Qt5QWindowIcon \"A  B " + suffix + "\""}},
         {"VLC in Bengali, with a Unicode settings file", utf16le_file(u"[Main]\r\nPlayerName=" + bengali + u"\r\n"),
          {{"QWidget", "Song - " + utf8_of(bengali)}}, "Song", {"[VLC] VLC plays in vlc.exe: Song"}},
+        {"a Croatian VLC 3.0.24", sample_settings(), {{"Qt5QWindowIcon", "Pjesma - Izvođač medija VLC"}}, "Pjesma",
+         {"[VLC] VLC plays in vlc.exe: Pjesma"}},
+        {"a VLC under a name in no table", sample_settings(), {{"Qt5QWindowIcon", "Pjesma - Sasvim novo ime VLC"}},
+         "Pjesma",
+         {"[VLC] VLC plays under a name Tunecrier does not know (\"Sasvim novo ime VLC\"), and nothing needs "
+          "changing: Pjesma"}},
     };
 }
 
@@ -168,10 +175,8 @@ inline std::vector<desktop> many_window_desktops()
         {"a chat window VLC media player fans above a playing VLC", "",
          {{"QWidget", "Song" + suffix}, {"QWidget", "VLC media player fans", "chat.exe"}}, "Song",
          {"[VLC] VLC plays in vlc.exe: Song"}},
-        {"VLC's name in a script this Windows cannot show, as an ANSI file has it", "",
-         {{"QWidget", "Song - VLC মিডিয়া প্লেয়ার"}}, "",
-         {"[VLC] VLC names itself in a script this Windows cannot show, so take the PlayerName line of the zip's "
-          "ROVIriv.ini, kept as UTF-16: vlc.exe, QWidget \"Song - VLC ??????? ????????\""}},
+        {"VLC's name in a script this Windows cannot show, under the defaults", "",
+         {{"QWidget", "Song - VLC মিডিয়া প্লেয়ার"}}, "Song", {"[VLC] VLC plays in vlc.exe: Song"}},
         {"a stopped VLC 4 under its dialogs", sample,
          {{vlc4, "VLC media player"}, frame(vlc4, "Messages" + suffix), dialog(vlc4, "Preferences" + suffix)}, "",
          {"[VLC] Nothing playing, the title is VLC's name alone: vlc.exe, " + vlc4 + " \"VLC media player\"",
@@ -194,9 +199,9 @@ inline std::vector<desktop> many_window_desktops()
          {"[VLC] Idle, and hides a VLC behind it that plays; close this one: vlc.exe, Qt5QWindowIcon \"VLC media "
           "player\"",
           "[VLC] Plays, but a window above it is found first: vlc.exe, Qt5QWindowIcon \"Song" + suffix + "\"",
-          "[VLC] No name from PlayerName in the title, which ends in \"Playlist\": vlc.exe, Qt5QWindowIcon "
-          "\"Playlist\"",
-          "[VLC] No name from PlayerName in the title, which ends in \"Adjustments and Effects\": vlc.exe, "
+          "[VLC] VLC's window without a title: nothing plays, or it is one of VLC's own windows: vlc.exe, "
+          "Qt5QWindowIcon \"Playlist\"",
+          "[VLC] VLC's window without a title: nothing plays, or it is one of VLC's own windows: vlc.exe, "
           "Qt5QWindowIcon \"Adjustments and Effects\"",
           "[VLC] Not VLC's window: chat.exe, MozillaWindowClass \"How to use VLC media player - Browser\"",
           "[VLC] And 1 more window looks like VLC, not shown."}},
@@ -205,9 +210,9 @@ inline std::vector<desktop> many_window_desktops()
         {"more windows than a check shows", "", five, "",
          {"[VLC] Idle, and hides a VLC behind it that plays; close this one: vlc.exe, QWidget \"VLC media player\"",
           "[VLC] Plays, but a window above it is found first: vlc.exe, QWidget \"Other" + suffix + "\"",
-          "[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"Clip 5" + suffix + "\"",
-          "[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"Clip 4" + suffix + "\"",
-          "[VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"Clip 3" + suffix + "\"",
+          "[VLC] Class not in WinClass, but in the zip's: vlc.exe, Qt5QWindowIcon \"Clip 5" + suffix + "\"",
+          "[VLC] Class not in WinClass, but in the zip's: vlc.exe, Qt5QWindowIcon \"Clip 4" + suffix + "\"",
+          "[VLC] Class not in WinClass, but in the zip's: vlc.exe, Qt5QWindowIcon \"Clip 3" + suffix + "\"",
           "[VLC] And 3 more windows look like VLC, not shown."}},
     };
 }

@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "commands/commands.h"
 #include "tests/module_fixture.h"
@@ -95,7 +96,7 @@ TEST_F(guide, names_the_modules_commands_and_the_module_answers_each)
 
     // Every command the guide mentions anywhere is one the module answers.
     std::set<std::string> mentioned;
-    const std::regex mention("@([A-Za-z][A-Za-z-]*[A-Za-z])");
+    const std::regex mention("(?:^|[^A-Za-z0-9])@([A-Za-z][A-Za-z-]*[A-Za-z])");  // not ca@valencia
     for (const std::string& l : g)
         for (std::sregex_iterator it(l.begin(), l.end(), mention), end; it != end; ++it)
             mentioned.insert((*it)[1]);
@@ -143,60 +144,52 @@ TEST_F(guide, gives_each_key_with_the_default_the_module_reads)
     EXPECT_EQ(defaults.at("Romanize"), "0");
 }
 
-TEST_F(guide, gives_vlcs_names_and_counts_as_the_names_table_has_them)
+TEST_F(guide, gives_every_name_of_every_language_as_the_names_table_has_it)
 {
-    const auto table = names_table();
-    std::set<std::string> languages, names, in_no_code_page;
-    for (const name_row& r : table) {
+    // VLC's names table, row by row: (language, releases, name).
+    std::set<std::tuple<std::string, std::string, std::string>> table;
+    std::set<std::string> languages;
+    for (const name_row& r : names_table()) {
+        table.insert({r.language, r.releases, r.name});
         languages.insert(r.language);
-        names.insert(r.name);
-        if (!r.in_a_code_page)
-            in_no_code_page.insert(r.name);
     }
-    ASSERT_EQ(languages.size(), 73u) << "VLC's languages";
+    ASSERT_EQ(languages.size(), 107u) << "VLC's languages";
 
-    const lines g = guide_lines();
+    // The guide's table: "Language (code)", the releases ("every", "3.0.21",
+    // "3.0.23", "3.0.23 on", "3.0.24"), and the name, in double quotes
+    // where it ends in a blank.
+    const std::map<std::string, std::string> releases = {
+        {"every", "3.0.21 3.0.23 3.0.24"}, {"3.0.21", "3.0.21"}, {"3.0.23", "3.0.23"},
+        {"3.0.23 on", "3.0.23 3.0.24"}, {"3.0.24", "3.0.24"}};
+    const std::regex row("^    .* \\(([a-zA-Z_@]+)\\) +(every|3\\.0\\.21|3\\.0\\.23 on|3\\.0\\.23|3\\.0\\.24) +(.*)$");
+    std::set<std::tuple<std::string, std::string, std::string>> listed;
+    for (const std::string& l : section(guide_lines(), "5. Settings")) {
+        std::smatch m;
+        if (!std::regex_match(l, m, row))
+            continue;
+        std::string name = m[3];
+        if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+            name = name.substr(1, name.size() - 2);
+        EXPECT_TRUE(listed.insert({m[1], releases.at(m[2]), name}).second) << "twice: " << l;
+    }
+    for (const auto& r : table)
+        EXPECT_TRUE(listed.count(r)) << "not in the guide: " << std::get<0>(r) << " (" << std::get<1>(r) << "): "
+                                     << std::get<2>(r);
+    for (const auto& r : listed)
+        EXPECT_TRUE(table.count(r)) << "not VLC's: " << std::get<0>(r) << " (" << std::get<1>(r) << "): "
+                                    << std::get<2>(r);
     std::string all;
-    for (const std::string& l : g)
+    for (const std::string& l : guide_lines())
         all += l + " ";
-    // The zip's file lists them all; those no code page holds need it kept
-    // as Unicode, and the guide says how many they are.
-    EXPECT_NE(all.find("73 of its 73"), std::string::npos);
-    EXPECT_NE(all.find(std::to_string(names.size()) + " names"), std::string::npos);
-    EXPECT_NE(all.find(std::to_string(in_no_code_page.size()) + " of them"), std::string::npos);
-    EXPECT_NE(all.find("kept as Unicode (UTF-16)"), std::string::npos);
-
-    // The table of common languages: each name is VLC's own, in the
-    // releases the row gives: "(3.0.21)", "(3.0.23 on)", or every one.
-    const lines settings = section(g, "5. Settings");
-    auto row = std::find_if(settings.begin(), settings.end(),
-                            [](const std::string& l) { return l.rfind("VLC's name in some common languages", 0) == 0; });
-    ASSERT_NE(row, settings.end());
-    while (row != settings.end() && !row->empty())
-        ++row;  // the table's heading
-    int checked = 0;
-    for (++row; row != settings.end() && !row->empty(); ++row) {
-        const auto gap = row->find("   ", 4);
-        if (gap == std::string::npos)
-            continue;  // a language list that goes on on the next line
-        const std::string name = row->substr(row->find_first_not_of(' ', gap));
-        const std::string releases = row->find("(3.0.21)") != std::string::npos      ? "3.0.21"
-                                     : row->find("(3.0.23 on)") != std::string::npos ? "3.0.23 3.0.24"
-                                                                                     : "3.0.21 3.0.23 3.0.24";
-        SCOPED_TRACE(*row);
-        EXPECT_TRUE(std::any_of(table.begin(), table.end(),
-                                [&](const name_row& r) { return r.name == name && r.releases == releases; }))
-            << "not a name VLC gives itself in those releases";
-        ++checked;
-    }
-    EXPECT_GE(checked, 20);
+    EXPECT_NE(all.find("each of the " + std::to_string(languages.size()) + " languages VLC speaks"), std::string::npos);
 }
 
 TEST_F(guide, gives_safe_advice_for_each_reason_vlc_check_can_give)
 {
     // Each reason the module gives has a bullet of its own in "6. Nothing
     // playing?", and the advice to add a name to PlayerName is given only
-    // for a window of VLC's own program.
+    // for a window whose program Windows does not name: the module knows
+    // every name of VLC's own program.
     const lines advice = section(guide_lines(), "6. Nothing playing?");
     std::map<std::string, std::string> bullets;  // the quoted reason, and the bullet's whole text
     std::string* open = nullptr;
@@ -222,7 +215,7 @@ TEST_F(guide, gives_safe_advice_for_each_reason_vlc_check_can_give)
                                  b->second.find("add nothing") == std::string::npos &&
                                  b->second.find("never add") == std::string::npos;
         if (adds_a_name) {
-            EXPECT_NE(b->second.find("only when the line names vlc.exe"), std::string::npos) << b->second;
+            EXPECT_NE(b->second.find("only when the line names no program"), std::string::npos) << b->second;
         }
     }
     EXPECT_NE(bullets["Not VLC's window"].find("never add its"), std::string::npos);

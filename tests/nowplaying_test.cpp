@@ -19,6 +19,9 @@ struct caption_row {
     bool matches;       // its caption names the player with a title
     std::string title;  // as passed on: group 1, cut to 254 bytes
     std::string tag;    // the tag text once enabled
+    // Where a window of VLC's program shows another title: it is VLC's
+    // whatever name follows its last " - ".
+    std::optional<std::string> in_vlcs_program = std::nullopt;
 };
 
 void PrintTo(const caption_row& r, std::ostream* os) { *os << r.name; }
@@ -35,10 +38,10 @@ std::vector<caption_row> caption_rows()
         {"suffix twice", "A" + suffix + suffix, true, true, "A" + suffix, "[#SMA - VLC media player#SM]"},
         {"empty title", suffix, true, true, "", "[Nothing playing]"},
         {"marker alone", "VLC media player", true, false, "", "[Nothing playing]"},
-        {"trailing line feed", "Song" + suffix + "\n", false, false, "", "[Nothing playing]"},
-        {"trailing blank", "Song" + suffix + " ", false, false, "", "[Nothing playing]"},
+        {"trailing line feed", "Song" + suffix + "\n", false, false, "", "[Nothing playing]", "Song"},
+        {"trailing blank", "Song" + suffix + " ", false, false, "", "[Nothing playing]", "Song"},
         {"the marker inside, not at the end", "VLC media player fans", false, false, "", "[Nothing playing]"},
-        {"lower-case suffix", "Song - vlc media player", false, false, "", "[Nothing playing]"},
+        {"lower-case suffix", "Song - vlc media player", false, false, "", "[Nothing playing]", "Song"},
         {"no marker", "Notepad", false, false, "", "[Nothing playing]"},
         {"bytes of 0x80 and above", high + suffix, true, true, high, "[#SM" + high + "#SM]"},
         {"CR LF inside", "Line1\r\nSong" + suffix, true, true, "Line1\r\nSong", "[#SMLine1  Song#SM]"},
@@ -52,7 +55,7 @@ std::vector<caption_row> caption_rows()
         {"8192 characters, all the read takes", long_caption(8192, 'f'), true, true, cut(8192, 'f'),
          "[#SM" + cut(8192, 'f') + "#SM]"},
         {"8193 characters: the name is past the read", long_caption(8193, 'g'), false, false, "",
-         "[Nothing playing]"},
+         "[Nothing playing]", cut(8193, 'g')},
     };
 }
 
@@ -67,7 +70,12 @@ class caption : public module_fixture,
 
 TEST_P(caption, is_found_cut_and_shown)
 {
-    const auto& [r, owner] = GetParam();
+    auto [r, owner] = GetParam();
+    if (owner == window_owner::player_process && r.in_vlcs_program) {
+        r.found = r.matches = true;
+        r.title = *r.in_vlcs_program;
+        r.tag = "[#SM" + r.title + "#SM]";
+    }
     const desk_window w = owner == window_owner::this_process ? desk_open("QWidget", r.caption)
                                                               : desk_open_player("QWidget", r.caption);
     ASSERT_NE(w, 0u);
@@ -76,7 +84,7 @@ TEST_P(caption, is_found_cut_and_shown)
     EXPECT_EQ(found.window != 0, r.found);
     if (r.found) {
         EXPECT_EQ(found.window, w);
-        EXPECT_EQ(found.caption, r.caption) << "read whole";
+        EXPECT_EQ(found.caption, r.caption.substr(0, caption_read_limit)) << "read whole, up to the read's limit";
         const std::optional<text> title = player_title(found, false);
         EXPECT_EQ(title.has_value(), r.matches);
         if (title) {

@@ -1,9 +1,12 @@
-// VLC's name in each of its languages, with the release's sample settings
-// file, which is Unicode: the 13 names in scripts that no ANSI code page
-// holds are matched as Unicode, so each is found, and a caption that only
-// looks the same to the code page is not. An ANSI file's names are
-// matched as the ANSI read gives them. Code page 1252 natively and in the
-// main Windows run; the long kana title on 932 natively and in vlc3_ja_JP.
+// VLC's name in each of its languages: the module knows every one, for a
+// window of VLC's program, whatever the settings file lists, and a VLC
+// named after this release is found by its last " - ". PlayerName's
+// names, for a window of any program: a Unicode file's are matched as
+// Unicode, so a name in a script no ANSI code page holds is found, and a
+// caption that only looks the same to the code page is not; an ANSI
+// file's are matched as the ANSI read gives them. Code page 1252 natively
+// and in the main Windows run; the long kana title on 932 natively and in
+// vlc3_ja_JP.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -45,12 +48,15 @@ struct names_on_code_page : on_code_page {
 
     // VLC 3 with its caption set as Unicode; what @vlc sends.
     std::string play(const std::u16string& caption) { return play_utf8(utf8_of(caption)); }
-    // One player for the whole test, given each caption in turn.
+    // One player for the whole test, given each caption in turn: VLC's
+    // program, or the one named before the first caption.
     desk_window player = 0;
+    std::string program = "vlc.exe";
+    std::string window_class = "Qt5QWindowIcon";
     std::string play_utf8(const std::string& caption)
     {
         if (!player)
-            player = desk_open_player("Qt5QWindowIcon", "placeholder");
+            player = desk_open_player(window_class, "placeholder", program);
         desk_retitle_wide(player, caption);
         restart();
         load();
@@ -93,6 +99,8 @@ using names_1252 = names_on_code_page<1252>;
 
 TEST_F(names_1252, each_name_in_another_script_is_found_and_no_look_alike)
 {
+    // In VLC's program, through the sample, which lists no name: the
+    // module's own names.
     for (const bool romanize : {true, false}) {
         for (const script_name& n : names_in_no_code_page) {
             SCOPED_TRACE(std::string(n.language) + (romanize ? ", Romanize=1" : ", Romanize=0"));
@@ -103,13 +111,27 @@ TEST_F(names_1252, each_name_in_another_script_is_found_and_no_look_alike)
             EXPECT_EQ(play(u"Кино - " + n.name), sent(romanize ? ":is now playing <i>Kino</i>#SM"
                                                                 : ":is now playing <i>\?\?\?\?</i>#SM"));
             EXPECT_EQ(play(n.name), sent(":is currently playing nothing.")) << "the name alone: idle";
-            EXPECT_EQ(play(u"Song - " + look_alike(n.name)), sent(":is currently playing nothing."))
-                << "the same shape in other letters is not VLC";
         }
     }
 }
 
-TEST_F(names_1252, every_name_of_every_release_is_found_through_the_sample)
+TEST_F(names_1252, a_unicode_player_name_finds_its_name_in_any_program_and_no_look_alike)
+{
+    // In another program's window only PlayerName's names apply: listed in
+    // a Unicode file, each is found, and the same shape in other letters,
+    // which the ANSI read makes the same question marks, is not.
+    program = "chat.exe";
+    for (const script_name& n : names_in_no_code_page) {
+        SCOPED_TRACE(n.language);
+        write_ini(utf16le_file(u"[Main]\r\nWinClass=Qt*QWindowIcon\r\nPlayerName=VLC media player|" + n.name + u"\r\n"));
+        EXPECT_EQ(play(u"Song - " + n.name), sent(":is now playing <i>Song</i>#SM"));
+        EXPECT_EQ(play(n.name), sent(":is currently playing nothing.")) << "the name alone: idle";
+        EXPECT_EQ(play(u"Song - " + look_alike(n.name)), sent(":is currently playing nothing."))
+            << "the same shape in other letters is not VLC";
+    }
+}
+
+TEST_F(names_1252, every_name_of_every_release_is_found_whatever_the_file_lists)
 {
     // VLC's names table, as the release ships it beside the guide: each
     // language's names, exact to the code point, in UTF-8, with the VLC 3
@@ -125,27 +147,78 @@ TEST_F(names_1252, every_name_of_every_release_is_found_through_the_sample)
         const auto a = l.find('\t'), b = l.find('\t', a + 1), c = l.find('\t', b + 1);
         rows.push_back({l.substr(0, a), l.substr(a + 1, b - a - 1), l.substr(b + 1, c - b - 1)});
     }
-    ASSERT_EQ(rows.size(), 101u);
-    install_sample(false);
-    std::map<std::string, std::string> found;  // release: the languages found in it
-    for (const name_row& r : rows) {
-        SCOPED_TRACE(r.language + " (" + r.releases + "): " + r.name);
-        EXPECT_EQ(play_utf8("Song - " + r.name), sent(":is now playing <i>Song</i>#SM"));
-        const bool plays = module_state.current_title == "Song";
-        EXPECT_EQ(play_utf8(r.name), sent(":is currently playing nothing.")) << "the name alone: idle";
-        EXPECT_NE(module_state.current_title, "Song");
-        if (!plays)
-            continue;
-        std::istringstream releases(r.releases);
-        for (std::string release; releases >> release;)
-            found[release] += (found[release].empty() ? "" : " ") + r.language;
+    ASSERT_EQ(rows.size(), 136u);
+    // The files players have: this release's, 1.1.0's (which lists the
+    // names of VLC 3 up to 3.0.24 in 73 languages), and 1.0.3's, which the
+    // module wrote with its six keys and no PlayerName, and whose WinClass
+    // finds VLC 2's kind of window alone.
+    struct file {
+        const char* name;
+        std::string settings;
+        std::string window_class;
+    };
+    const file files[] = {
+        {"this release's file", file_content(program_folder() + "sample/ROVIriv.ini"), "Qt5QWindowIcon"},
+        {"1.1.0's file", file_content(program_folder() + "earlier/ROVIriv-1.1.0.ini"), "Qt5QWindowIcon"},
+        {"1.0.3's file", "[Main]\r\nAA=0\r\nDescTag=[#SM{title}#SM]\r\nSay=:is now playing <i>{title}</i>#SM\r\n"
+                         "DescNone=[Nothing playing]\r\nSayNone=:is currently playing nothing.\r\nWinClass=QWidget\r\n",
+         "QWidget"},
+    };
+    for (const file& f : files) {
+        write_ini(f.settings);
+        desk_close_all();
+        player = 0;
+        window_class = f.window_class;
+        std::map<std::string, std::string> found;  // release: the languages found in it
+        for (const name_row& r : rows) {
+            SCOPED_TRACE(std::string(f.name) + ", " + r.language + " (" + r.releases + "): " + r.name);
+            EXPECT_EQ(play_utf8("Song - " + r.name), sent(":is now playing <i>Song</i>#SM"));
+            const bool plays = module_state.current_title == "Song";
+            EXPECT_EQ(play_utf8(r.name), sent(":is currently playing nothing.")) << "the name alone: idle";
+            EXPECT_NE(module_state.current_title, "Song");
+            if (!plays)
+                continue;
+            std::istringstream releases(r.releases);
+            for (std::string release; releases >> release;)
+                found[release] += (found[release].empty() ? "" : " ") + r.language;
+        }
+        for (const auto& [release, languages] : found)
+            std::printf("[ figures  ] %s: VLC %s found in: %s\n", f.name, release.c_str(), languages.c_str());
     }
-    for (const auto& [release, languages] : found)
-        std::printf("[ figures  ] VLC %s found through the sample in: %s\n", release.c_str(), languages.c_str());
+}
+
+TEST_F(names_1252, a_vlc_named_after_this_release_is_found_by_its_program)
+{
+    // A VLC whose name no table holds: its title is what comes before the
+    // last " - ", in VLC's program alone.
+    struct row {
+        const char* name;
+        std::string program;
+        std::u16string caption;
+        std::string title;  // empty: nothing plays
+    };
+    const row rows[] = {
+        {"a new name, in VLC's program", "vlc.exe", u"Pjesma - Sasvim novo ime VLC", "Pjesma"},
+        {"the same caption in another program's window", "chat.exe", u"Pjesma - Sasvim novo ime VLC", ""},
+        {"a tagged file: Artist - Title - name", "vlc.exe", u"Autor - Pjesma - Sasvim novo ime VLC", "Autor - Pjesma"},
+        {"the new name alone: nothing to show", "vlc.exe", u"Sasvim novo ime VLC", ""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        desk_close_all();
+        player = 0;
+        program = r.program;
+        install_sample(false);
+        EXPECT_EQ(play(r.caption), sent(r.title.empty() ? ":is currently playing nothing."
+                                                        : ":is now playing <i>" + r.title + "</i>#SM"));
+    }
 }
 
 TEST_F(names_1252, languages_of_one_script_are_told_apart)
 {
+    // PlayerName's names, in another program's window, where the module's
+    // own names do not apply.
+    program = "chat.exe";
     struct row {
         const char* name;
         std::u16string listed, caption;

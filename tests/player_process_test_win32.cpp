@@ -101,7 +101,8 @@ TEST_F(player_process, vlc_check_is_not_held_up_by_a_hung_player)
     const double check_ms = milliseconds_since(start);
     const lines l = take_calls();
     ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(l[1], "speak: [VLC] Class not in WinClass: vlc.exe, Qt5QWindowIcon \"Lied - VLC Media Player\"");
+    EXPECT_EQ(l[1], "speak: [VLC] Class not in WinClass, but in the zip's: vlc.exe, Qt5QWindowIcon \"Lied - VLC Media "
+                    "Player\"");
     EXPECT_LT(check_ms, 1000.0);
     std::printf("[ figures  ] @VLC-Check with a hung player: %.2f ms\n", check_ms);
 }

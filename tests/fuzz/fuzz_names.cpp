@@ -4,11 +4,12 @@
 // bytes, holds no control byte once made printable (as the tag and the
 // line show it), and ends between two characters of the code page (UTF-8
 // too). A caption that ends in " - " and a listed name is found and has a
-// title.
+// title. In a window of VLC's program, a caption that holds " - " is found
+// too, whatever the list names.
 //
 // Input: one byte of choices, then UTF-16LE units: the name list, a unit
-// 0xFFFF, the caption's start; the listed name that ends the caption is
-// picked by the choices.
+// 0xFFFF, the caption's start; the listed name that ends the caption, and
+// whether the window is VLC's program's, are picked by the choices.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -59,8 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string caption =
         ends_in_a_name ? start + u" - " + std::u16string(listed[(choices >> 4) % listed.size()]) : start;
 
+    const bool vlcs_program = data[0] & 0x80;
     const window_handle w = standin_desktop_open("QWidget", "");
     standin_desktop_retitle_wide(w, caption);
+    if (vlcs_program)
+        standin_desktop_set_program(w, "vlc.exe");
     const text ansi_names = to_ansi_text(names);
     const player_names both(ansi_names, names);
     const player_window found = find_player_window("QWidget", both);
@@ -70,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool caption_is_a_name = false;
     for (const std::u16string_view name : listed)
         caption_is_a_name = caption_is_a_name || name == caption;
+    if (vlcs_program && caption.find(u" - ") != std::u16string::npos && !caption_is_a_name &&
+        (found.window != w || found.naming.is != caption_naming::titled))
+        std::abort();
     if (found.window != 0) {
         const std::optional<text> title = player_title(found, romanize);
         if (ends_in_a_name && !title && !caption_is_a_name)
