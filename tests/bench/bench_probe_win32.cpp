@@ -1,14 +1,16 @@
 // What a refresh costs the host under a real window system, with 200 other
-// top-level windows open and, below them all, VLC 2 playing a title of 281
-// characters (a 300-character caption): against one EnumWindows pass that
-// reads every window's caption and class, and against the least any probe
-// can do, one pass that reads every window's class. Fails when a refresh
-// costs more than 1.15 times that least with the default settings, or
-// more than 1.25 times with the release's sample settings (three class
-// alternatives, VLC's name in its 73 languages, matched as Unicode). Also how long the DLL takes to load. As on a
-// player's desktop, the 200 windows belong to another process: this
-// program, started again with --windows N, opens them and keeps them until
-// its input closes.
+// top-level windows open and, below them all, a Russian VLC 3.0.24 playing
+// a title of 281 characters: against one EnumWindows pass that reads every
+// window's caption and class, and against the least any probe can do, one
+// pass that reads every window's class. Its name is none the settings
+// list, so the module asks for the window's program and finds the name in
+// its own table. Fails when a refresh costs more than 1.15 times that
+// least with the default settings, or more than 1.25 times with the
+// release's sample settings (four class alternatives, Romanize on). Also
+// how long the DLL takes to load. As on a player's desktop, the windows
+// belong to another process, VLC's: a copy of this program named vlc.exe,
+// started with --windows N, opens them and keeps them until its input
+// closes.
 #include <windows.h>
 
 #include <algorithm>
@@ -75,11 +77,17 @@ int keep_windows(int count)
         wc.lpszClassName = name.c_str();
         RegisterClassA(&wc);
     }
-    // The player first, so that every other window is above it.
-    wc.lpszClassName = "QWidget";
-    RegisterClassA(&wc);
-    CreateWindowExA(0, "QWidget", (std::string(281, 'c') + " - VLC media player").c_str(), WS_OVERLAPPEDWINDOW,
-                    0, 0, 200, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    // The player first, so that every other window is above it: a Unicode
+    // window, as Qt's are, named as a Russian VLC 3.0.24 names itself.
+    WNDCLASSW player_class{};
+    player_class.lpfnWndProc = DefWindowProcW;
+    player_class.hInstance = GetModuleHandleW(nullptr);
+    player_class.lpszClassName = L"QWidget";
+    RegisterClassW(&player_class);
+    CreateWindowExW(0, L"QWidget",
+                    (std::wstring(281, L'c') + L" - \u041C\u0435\u0434\u0438\u0430\u043F\u0440\u043E\u0438\u0433"
+                                              L"\u0440\u044B\u0432\u0430\u0442\u0435\u043B\u044C VLC").c_str(),
+                    WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     for (int i = 0; i < count; ++i)
         CreateWindowExA(0, ("BenchWindow" + std::to_string(i % 20)).c_str(),
                         ("Some window " + std::to_string(i)).c_str(), WS_OVERLAPPEDWINDOW, 0, 0,
@@ -106,10 +114,17 @@ int main(int argc, char** argv)
     if (argc > 2 && std::string(argv[1]) == "--windows")
         return keep_windows(std::atoi(argv[2]));
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
+    // VLC's program: a copy of this one, in a folder of its own, removed
+    // again at the end.
+    const std::string folder = program_folder() + "bench-vlc";
+    const std::string vlc = folder + "\\vlc.exe";
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    CreateDirectoryA(folder.c_str(), nullptr);
     child_process windows;
-    if (!start_child("bench_probe.exe", "--windows 200", windows) ||
+    if (!CopyFileA(self, vlc.c_str(), FALSE) || !start_child("bench-vlc\\vlc.exe", "--windows 200", windows) ||
         ask_child(windows, "") != "ready") {
-        std::printf("cannot open the other process's windows\n");
+        std::printf("cannot open VLC's windows in a process of its own\n");
         return 1;
     }
 
@@ -180,6 +195,8 @@ int main(int argc, char** argv)
                     median(check_to_refresh));
     }
     end_child(windows);
+    DeleteFileA(vlc.c_str());
+    RemoveDirectoryA(folder.c_str());
 
     std::vector<double> loads;
     for (int r = 0; r < 30; ++r) {
