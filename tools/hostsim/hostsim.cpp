@@ -253,6 +253,11 @@ const verb verbs[] = {
     {"close", "", "closes the player's window", play_close},
     {"edit", "KEY=VALUE", "changes one key of the settings file, as a player editing it would", play_edit},
     {"ini", "", "prints the settings file", [](session& s, const std::string&) { show_ini(s); return true; }},
+    {"code-page", "", "prints the ANSI code page the module's texts are in",
+     [](session& s, const std::string&) {
+         emit(s, "  code page " + std::to_string(ansi_code_page()));
+         return true;
+     }},
 };
 
 const char* const usage =

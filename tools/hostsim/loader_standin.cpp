@@ -1,4 +1,5 @@
 // The module is linked in; loading it anew means a zeroed state.
+#include "common/code_page_standin.h"
 #include "module/module_state.h"
 #include "tools/hostsim/module_hooks.h"
 
@@ -14,3 +15,5 @@ void unload_module_library(module_hooks& hooks)
     reset_module_state();
     hooks = {};
 }
+
+unsigned ansi_code_page() { return standin_code_page(); }

@@ -59,3 +59,5 @@ void unload_module_library(module_hooks& hooks)
     library = nullptr;
     hooks = {};
 }
+
+unsigned ansi_code_page() { return GetACP(); }

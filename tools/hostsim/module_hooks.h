@@ -22,3 +22,7 @@ struct module_hooks {
 bool load_module_library(const std::string& module_path, module_hooks& hooks, std::string& error);
 // Library unload: the module's state is gone.
 void unload_module_library(module_hooks& hooks);
+
+// The ANSI code page the module's texts are in: the system's on Windows
+// (Wine takes it from LANG), the stand-in's elsewhere.
+unsigned ansi_code_page();
