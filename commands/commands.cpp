@@ -9,6 +9,7 @@
 #include "module/module_state.h"
 #include "nowplaying/probe.h"
 #include "nowplaying/publisher.h"
+#include "nowplaying/title.h"
 #include "settings/settings.h"
 
 namespace {
@@ -42,18 +43,25 @@ void reload()
     refresh_now_playing();
 }
 
-// One line for the player: "[VLC] " and the text, every control byte a
-// blank, cut to what the host takes (text_limit) between two characters,
-// with "..." where it was cut.
-text feedback_line(const text& words)
+// One line for the player: "[VLC] ", the words and a window's text (a
+// caption or a title, in Unicode) with its closing, every control byte a
+// blank, within what the host takes (text_limit). Where it does not fit,
+// the window's text is cut between whole letters (title_text) and "..."
+// ends the line. `most` is what the window's text may take at all: a
+// title no more than the tag shows of it.
+text fitted_line(const text& words, std::u16string_view window_text = {}, bool romanize = false,
+                 std::size_t most = SIZE_MAX, std::string_view closing = "")
 {
-    const text line = "[VLC] " + printable_title(words);
-    if (line.size() <= text_limit)
-        return line;
-    return cut_between_characters(line, text_limit - 3) + "...";
+    const text start = "[VLC] " + printable_title(words);
+    const text whole = printable_title(title_text(window_text, romanize, most));
+    if (start.size() + whole.size() + closing.size() <= text_limit)
+        return start + whole + text(closing);
+    if (start.size() > text_limit - 3)
+        return cut_between_characters(start, text_limit - 3) + "...";
+    return start + printable_title(title_text(window_text, romanize, text_limit - 3 - start.size())) + "...";
 }
 
-void say(const text& words) { f2_speak(feedback_line(words).c_str()); }
+void say(const text& line) { f2_speak(line.c_str()); }
 
 // The reason that begins @VLC-Check's line about a window, by verdict.
 const char* const reasons[] = {
@@ -138,20 +146,22 @@ text state_line()
 
 // One window's line: the reason first, so that a long caption cannot cut
 // it off, then the window's program where known, class and caption. A
-// playing VLC's line gives its program and the title.
-text look_line(const window_look& look)
+// playing VLC's line gives its program and the title, as the tag shows it.
+text look_line(const window_look& look, bool romanize)
 {
     text line = reasons[look.why];
     if (look.why == window_look::plays)
-        return line + (look.program.empty() ? "" : " in " + look.program) + ": " + look.title;
+        return fitted_line(line + (look.program.empty() ? "" : " in " + look.program) + ": ", look.title, romanize,
+                           text_limit);
     if (look.why == window_look::plays_unknown_name)
-        return line + " (\"" + look.name + "\"), and nothing needs changing: " + look.title;
+        return fitted_line(line + " (\"" + look.name + "\"), and nothing needs changing: ", look.title, romanize,
+                           text_limit);
     if (!look.let_in.empty())
         line += " (" + look.let_in + ")";
     line += ": ";
     if (!look.program.empty())
         line += look.program + ", ";
-    return line + look.window_class + " \"" + look.caption + "\"";
+    return fitted_line(line + look.window_class + " \"", look.caption, false, SIZE_MAX, "\"");
 }
 
 // What the module sees, for a player who finds nothing in the tag: whether
@@ -162,24 +172,24 @@ text look_line(const window_look& look)
 void check_player()
 {
     const settings_record& s = module_state.settings;
-    say(state_line());
+    say(fitted_line(state_line()));
     const player_survey survey =
         survey_player_windows(s.win_class, {s.player_name, s.player_name_unicode}, s.romanize, 5);
     if (!survey.shown.empty() && (survey.shown.front().why == window_look::plays ||
                                   survey.shown.front().why == window_look::plays_unknown_name)) {
-        say(look_line(survey.shown.front()));
+        say(look_line(survey.shown.front(), survey.romanize));
         return;
     }
     if (survey.shown.empty()) {
-        say(text(no_window) + ". Is VLC running, with \"Show playing item name in window title\" on?");
-        say("WinClass=" + s.win_class);
-        say(player_name_line(s));
+        say(fitted_line(text(no_window) + ". Is VLC running, with \"Show playing item name in window title\" on?"));
+        say(fitted_line("WinClass=" + s.win_class));
+        say(fitted_line(player_name_line(s)));
         return;
     }
     for (const window_look& look : survey.shown)
-        say(look_line(look));
+        say(look_line(look, survey.romanize));
     if (survey.more > 0)
-        say("And " + more_windows(survey.more) + ", not shown.");
+        say(fitted_line("And " + more_windows(survey.more) + ", not shown."));
 }
 
 // Compared in this order against the first word, upper-cased.

@@ -21,6 +21,15 @@ bool ansi_is_utf8();
 // end of s.
 std::size_t character_size(std::string_view s, std::size_t at);
 
+// Where needle first stands in s, from `from` on, starting at a character
+// of s; npos for nowhere. The trail byte of a double-byte letter, which
+// may be an ASCII letter's ("\x83\x56" is シ on 932, and 0x56 a "V"),
+// never begins a match.
+std::size_t find_whole(std::string_view s, std::string_view needle, std::size_t from = 0);
+
+// Whether s ends in needle, starting at a character of s.
+bool ends_whole(std::string_view s, std::string_view needle);
+
 // One character (a UTF-16 unit, or a surrogate pair) in the ANSI code
 // page as Windows converts a caption: its own bytes when the code page
 // holds it (held = true), else a look-alike or "?" (held = false).

@@ -4,7 +4,7 @@
 
 #include "common/code_page.h"
 #include "common/utf8.h"
-#include "nowplaying/romanize.h"
+#include "nowplaying/title.h"
 #include "nowplaying/vlc_names.h"
 
 namespace {
@@ -36,18 +36,25 @@ bool alternative_matches(std::string_view pattern, std::string_view name)
     return p == pattern.size();
 }
 
+// Whether the caption ends in " - " and the name, at whole characters of
+// an ANSI caption.
+bool ends_in(std::u16string_view caption, std::u16string_view ending)
+{
+    return caption.size() >= ending.size() && caption.substr(caption.size() - ending.size()) == ending;
+}
+
+bool ends_in(std::string_view caption, std::string_view ending) { return ends_whole(caption, ending); }
+
 // The length of the title before " - " and the name, when the caption
 // ends so.
 template <class Ch>
 std::optional<std::size_t> title_before(std::basic_string_view<Ch> caption, std::basic_string_view<Ch> name)
 {
     const Ch separator_units[] = {' ', '-', ' '};
-    const std::basic_string_view<Ch> sep(separator_units, 3);
-    const std::size_t suffix = sep.size() + name.size();
-    if (caption.size() < suffix || caption.substr(caption.size() - name.size()) != name ||
-        caption.substr(caption.size() - suffix, sep.size()) != sep)
+    const std::basic_string<Ch> ending = std::basic_string<Ch>(separator_units, 3) + std::basic_string<Ch>(name);
+    if (!ends_in(caption, ending))
         return std::nullopt;
-    return caption.size() - suffix;
+    return caption.size() - ending.size();
 }
 
 // How a list of names names a caption of the same kind (ANSI or Unicode):
@@ -250,9 +257,7 @@ std::optional<text> player_title(const player_window& found, bool romanize_it)
 {
     if (found.naming.is != caption_naming::titled)
         return std::nullopt;
-    const std::u16string_view title = std::u16string_view(found.wide).substr(0, found.naming.title_units);
-    // The tag, the line and the check's line each take no more.
-    return cut_between_characters(romanize_it ? romanize(title) : to_ansi_text(title), text_limit);
+    return title_text(std::u16string_view(found.wide).substr(0, found.naming.title_units), romanize_it);
 }
 
 namespace {
@@ -287,7 +292,7 @@ bool holds_a_name(const std::u16string& wide, const text& ansi, const player_nam
         return any_name_in(names.unicode, [&](std::u16string_view name) {
             return wide.find(name) != std::u16string::npos;
         });
-    return any_name_in(names.ansi, [&](std::string_view name) { return ansi.find(name) != text::npos; });
+    return any_name_in(names.ansi, [&](std::string_view name) { return find_whole(ansi, name) != text::npos; });
 }
 
 bool survey_window(window_handle window, void* context)
@@ -297,7 +302,7 @@ bool survey_window(window_handle window, void* context)
     const bool named = holds_a_name(w.wide, w.caption, *s->names);
     const caption_naming by_vlc = name_by_vlc(w.wide);
     const bool names_vlc = by_vlc.is != caption_naming::unnamed && by_vlc.by == caption_naming::vlc_name;
-    const bool says_vlc = w.caption.find("VLC") != text::npos;
+    const bool says_vlc = find_whole(w.caption, "VLC") != text::npos;
     if (!w.class_ok && !named && !names_vlc && !says_vlc)
         return true;
     s->choice.offer(w);  // the choice the search makes, over the same windows
@@ -315,7 +320,7 @@ bool survey_window(window_handle window, void* context)
         const std::optional<text> title = player_title(w, s->romanize);
         m.plays = title && !title->empty();
         if (m.plays)
-            m.look.title = *title;
+            m.look.title = w.wide.substr(0, w.naming.title_units);
     } else if (m.other) {
         m.look.why = window_look::not_vlc;
     } else if (w.owned) {
@@ -333,7 +338,7 @@ bool survey_window(window_handle window, void* context)
         m.look.why = named ? window_look::no_ending : window_look::no_name;
     }
     m.rank = m.vlc ? 2 : (named || names_vlc || says_vlc) ? 3 : 4;
-    m.look.caption = std::move(w.caption);
+    m.look.caption = std::move(w.wide);
     s->windows.push_back(std::move(m));
     return true;
 }
@@ -397,6 +402,7 @@ player_survey survey_player_windows(const text& win_class, const player_names& n
     enumerate_windows(survey_window, &s);
     give_verdicts(s, win_class);
     player_survey result;
+    result.romanize = romanize;
     for (int rank = 0; rank <= 4; ++rank)
         for (met& m : s.windows)
             if (m.rank == rank && result.shown.size() < most)

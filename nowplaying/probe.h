@@ -155,9 +155,9 @@ struct window_look {
     window_handle window;
     text program;  // the program file of its process ("vlc.exe"); empty when unknown
     text window_class;
-    text caption;  // whole, in the ANSI code page
+    std::u16string caption;  // whole, as the window system stores it
     verdict why;
-    text title;   // for plays, plays_unknown_name and behind_plays, as player_title gives it
+    std::u16string title;  // for plays, plays_unknown_name and behind_plays: the title (title_text gives its bytes)
     text name;    // for plays_unknown_name: the name after the last " - "
     text let_in;  // for other_by_class and other_by_name: the WinClass alternative or the name
 };
@@ -165,6 +165,7 @@ struct window_look {
 struct player_survey {
     std::vector<window_look> shown;  // the most telling first
     std::size_t more = 0;            // windows that look like VLC's, not shown
+    bool romanize = false;           // titles are shown romanized, as the tag shows them
 };
 
 // Every top-level window that looks like VLC's, the `most` most telling of

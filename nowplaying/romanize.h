@@ -16,7 +16,9 @@
 
 #include "common/text.h"
 
-// The title in the ANSI code page, romanized where the code page lacks a
-// character: at most text_limit bytes, cut between characters, with every
+// The title in the ANSI code page, brought to its composed form first (a
+// title made on another system often arrives decomposed: a letter, then
+// its marks), and romanized where the code page lacks a character: at most
+// `most` bytes, cut between whole letters, each with its marks, and every
 // control character written as a blank.
-text romanize(std::u16string_view title);
+text romanize(std::u16string_view title, std::size_t most = text_limit);

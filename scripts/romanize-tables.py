@@ -13,6 +13,12 @@
   greek_tables.inc  for each Greek letter with accents or breathings, its
                     plain letter (keeping a diaeresis, which parts a pair
                     of vowels).
+  unicode_tables.inc  what canonical composition (NFC) needs for the
+                    letters of the Latin, Greek and Cyrillic scripts and
+                    kana: each one's canonical decomposition, the pairs
+                    that compose, and the combining classes of the marks;
+                    and every combining mark (general category M), which
+                    a cut never parts from the letter before it.
 
 Rows hold no pointers: a table's texts stand one after another in one
 array, and a row says where its own end, so the DLL needs no relocation
@@ -152,9 +158,77 @@ def greek_tables():
     return lines
 
 
+# The letters canonical composition covers: Latin (Latin-1 to Latin
+# Extended-B, Latin Extended Additional), Greek and Greek Extended,
+# Cyrillic, the combining marks that decompose to others, and kana.
+COMPOSED_RANGES = ((0x00C0, 0x0250), (0x0340, 0x0345), (0x0370, 0x0530), (0x1E00, 0x2000), (0x3040, 0x3100))
+
+
+def unicode_tables():
+    decompositions, compositions = [], []
+    for lo, hi in COMPOSED_RANGES:
+        for cp in range(lo, hi):
+            d = unicodedata.decomposition(chr(cp))
+            if not d or d.startswith('<'):
+                continue  # none, or only a compatibility decomposition
+            parts = [int(x, 16) for x in d.split()]
+            assert len(parts) <= 2 and all(p < 0x10000 for p in parts)
+            decompositions.append((cp, parts[0], parts[1] if len(parts) == 2 else 0))
+            # A primary composite: two parts, a starter first, and NFC gives it back.
+            if len(parts) == 2 and not unicodedata.combining(chr(parts[0])) and \
+                    unicodedata.normalize('NFC', chr(parts[0]) + chr(parts[1])) == chr(cp):
+                compositions.append((parts[0], parts[1], cp))
+    compositions.sort()
+    classes = [(cp, unicodedata.combining(chr(cp))) for cp in range(0x10000) if unicodedata.combining(chr(cp))]
+    marks, start = [], None
+    for cp in range(0x110001):
+        is_mark = cp <= 0x10FFFF and unicodedata.category(chr(cp)).startswith('M')
+        if is_mark and start is None:
+            start = cp
+        elif not is_mark and start is not None:
+            marks.append((start, cp - 1))
+            start = None
+    lines = [HEADER,
+             "// Canonical decompositions of the letters composition covers (Latin,",
+             "// Greek, Cyrillic, kana), by code point: one or two code points (second",
+             "// 0 for one), each to be decomposed again.",
+             "struct decomposition_row {",
+             "    char16_t code, first, second;",
+             "};",
+             "constexpr decomposition_row decompositions[] = {"]
+    lines += ['    {0x%04X, 0x%04X, 0x%04X},' % row for row in decompositions]
+    lines += ["};",
+              "// The pairs that compose, by their two parts: a starter and the character",
+              "// after it, and the letter they make.",
+              "struct composition_row {",
+              "    char16_t first, second, composite;",
+              "};",
+              "constexpr composition_row compositions[] = {"]
+    lines += ['    {0x%04X, 0x%04X, 0x%04X},' % row for row in compositions]
+    lines += ["};",
+              "// The canonical combining class of every character of the Basic",
+              "// Multilingual Plane that has one (0 for every other).",
+              "struct combining_class_row {",
+              "    char16_t code;",
+              "    unsigned char combining_class;",
+              "};",
+              "constexpr combining_class_row combining_classes[] = {"]
+    lines += ['    {0x%04X, %d},' % row for row in classes]
+    lines += ["};",
+              "// Every combining mark (general category M), first and last of each run.",
+              "struct mark_run {",
+              "    char32_t first, last;",
+              "};",
+              "constexpr mark_run combining_marks[] = {"]
+    lines += ['    {0x%04X, 0x%04X},' % row for row in marks]
+    lines += ["};"]
+    return lines
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, 'nowplaying', 'romanize')
-    for name, lines in (('latin_tables.inc', latin_tables()), ('greek_tables.inc', greek_tables())):
+    for name, lines in (('latin_tables.inc', latin_tables()), ('greek_tables.inc', greek_tables()),
+                        ('unicode_tables.inc', unicode_tables())):
         with open(os.path.join(folder, name), 'w', encoding='ascii', newline='\n') as f:
             f.write('\n'.join(lines) + '\n')
 

@@ -144,7 +144,8 @@ TEST_F(romanize_1252, each_scheme_row_by_row)
         {"Vietnamese: the marks 1252 holds stay", u"Nguyễn Tiếng Việt", "Nguy\xEAn Ti\xEAng Vi\xEAt"},
         {"one mark dropped at a time", u"Nǚ ế Ḉ", "N\xFC \xEA \xC7"},
         {"letters the code page holds stay", u"Café Ærø œuvre", "Caf\xE9 \xC6r\xF8 \x9Cuvre"},
-        {"a combining mark on its own", u"Cafe\u0301", "Cafe"},
+        {"a decomposed letter is composed first", u"Cafe\u0301", "Caf\xE9"},
+        {"a combining mark with no letter to compose with", u"Caq\u0301", "Caq"},
         // Everything else as Windows converts a caption.
         {"control characters are blanks", u"А\r\nБ", "A  B"},
         {"one mark for a character beyond the BMP", u"Song \U0001F3B5!", "Song ?!"},

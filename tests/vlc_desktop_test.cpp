@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "nowplaying/probe.h"
+#include "nowplaying/title.h"
 #include "nowplaying/vlc_names.h"
 #include "tests/desktops.h"
 #include "tests/module_fixture.h"
@@ -60,7 +61,8 @@ TEST_P(search_and_check, speak_of_the_same_window_first)
         }
     }
     if (!survey.shown.empty() && survey.shown.front().why == window_look::plays) {
-        EXPECT_EQ(survey.shown.front().title, module_state.current_title) << "the title the tag shows";
+        EXPECT_EQ(title_text(survey.shown.front().title, survey.romanize), module_state.current_title)
+            << "the title the tag shows";
     }
     if (GetParam().title) {
         EXPECT_EQ(module_state.current_title, *GetParam().title);

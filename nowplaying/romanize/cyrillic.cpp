@@ -112,6 +112,14 @@ bool starts_a_word(const std::vector<character>& cs, std::size_t i)
     return i == 0 || !(is_cyrillic_letter(&cs[i - 1]) || is_apostrophe(&cs[i - 1]));
 }
 
+// Whether character i belongs to the Cyrillic word it stands in: a
+// Cyrillic letter, or an apostrophe between two (Знам'янка).
+bool in_word(const std::vector<character>& cs, std::size_t i)
+{
+    return is_cyrillic_letter(&cs[i]) ||
+           (is_apostrophe(&cs[i]) && i > 0 && is_cyrillic_letter(&cs[i - 1]) && is_cyrillic_letter(at(cs, i + 1)));
+}
+
 bool belarusian_vowel(char32_t small) { return std::u32string_view(U"аеёіоуыэюя").find(small) != std::u32string_view::npos; }
 
 // Whether the language writes letter i in the second form of its cell.
@@ -128,6 +136,20 @@ bool second_form(const std::vector<character>& cs, std::size_t i, char32_t small
            is_apostrophe(i > 0 ? &cs[i - 1] : nullptr);
 }
 
+// Whether the code page holds a Latin letter of a national system in both
+// its cases: one it holds only in one case (Korean Windows has đ, not Đ)
+// is written as if it held neither, so that a word never mixes two
+// spellings of one letter.
+bool held_in_both_cases(char16_t c)
+{
+    const char16_t capital = latin_upper(c);
+    const char16_t small = capital == c && latin_upper(static_cast<char16_t>(c + 1)) == c ? c + 1 : c;
+    bool held = false, other_held = false;
+    to_ansi(std::u16string_view(&capital, 1), held);
+    to_ansi(std::u16string_view(&small, 1), other_held);
+    return held && other_held;
+}
+
 // Latin letters in the code page: each one it holds as it is; without it,
 // đ as dj, ć and č as c where Serbs write so, else the letter with its
 // marks dropped one at a time (ž is z on 1251).
@@ -142,7 +164,7 @@ std::string latin_in_code_page(std::u16string_view letters, bool serbian, bool a
         }
         bool held = false;
         const std::string bytes = to_ansi(letters.substr(k, 1), held);
-        if (held) {
+        if (held && held_in_both_cases(c)) {
             out += bytes;
         } else if (serbian && (c == 0x0111 || c == 0x0110)) {  // đ, Đ
             out += c == 0x0111 ? "dj" : all_capitals ? "DJ" : "Dj";
@@ -163,23 +185,52 @@ std::string latin_in_code_page(std::u16string_view letters, bool serbian, bool a
 
 cyrillic_language cyrillic_language_of(const std::vector<character>& cs)
 {
-    bool ukrainian = false, belarusian = false, serbian = false, macedonian = false;
+    bool i = false, ukrainian = false, russian_and_belarusian = false, short_u = false, serbian = false,
+         macedonian = false;
     for (const character& c : cs) {
         bool capital = false;
         switch (cyrillic_small(c.code, capital)) {
-        case U'ў': belarusian = true; break;
-        case U'і': case U'ї': case U'є': case U'ґ': ukrainian = true; break;
+        case U'ў': short_u = true; break;
+        case U'і': i = true; break;
+        case U'ї': case U'є': case U'ґ': ukrainian = true; break;
+        case U'ё': case U'ы': case U'э': russian_and_belarusian = true; break;
         case U'ѓ': case U'ќ': case U'ѕ': macedonian = true; break;
         case U'ђ': case U'ћ': case U'џ': case U'љ': case U'њ': case U'ј': serbian = true; break;
         default: break;
         }
     }
-    // і is Belarusian too, and љ, њ, џ, ј Macedonian too.
-    if (belarusian) return cyrillic_language::belarusian;
+    // Belarusian alone has ў, and it alone has і with ё, ы or э: Ukrainian
+    // has none of those three, Russian no і. љ, њ, џ, ј are Macedonian too.
+    if (short_u || (i && russian_and_belarusian)) return cyrillic_language::belarusian;
     if (macedonian) return cyrillic_language::macedonian;
-    if (ukrainian) return cyrillic_language::ukrainian;
+    if (i || ukrainian) return cyrillic_language::ukrainian;
     if (serbian) return cyrillic_language::serbian;
     return cyrillic_language::other;
+}
+
+bool cyrillic_word_in_latin(const std::vector<character>& cs, std::size_t at)
+{
+    for (std::size_t i = at; i < cs.size() && in_word(cs, i); ++i)
+        if (is_cyrillic_letter(&cs[i]) && !cs[i].held && !held_base_letter(cs[i].code))
+            return true;
+    return false;
+}
+
+std::size_t write_cyrillic_word(const std::vector<character>& cs, std::size_t at, cyrillic_language language,
+                                writer& w)
+{
+    std::size_t i = at;
+    while (i < cs.size() && in_word(cs, i)) {
+        if (is_cyrillic_letter(&cs[i])) {
+            i = write_cyrillic(cs, i, language, w);
+        } else {
+            // An apostrophe, which Ukraine's and Belarus's tables do not write.
+            if (language != cyrillic_language::ukrainian && language != cyrillic_language::belarusian)
+                w.put(cs[i].ansi);
+            ++i;
+        }
+    }
+    return i;
 }
 
 bool unwritten_apostrophe(const std::vector<character>& cs, std::size_t i, cyrillic_language language)

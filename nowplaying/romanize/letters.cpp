@@ -28,7 +28,17 @@ std::vector<character> characters_of(std::u16string_view s)
 
 void writer::put(std::string_view piece)
 {
-    if (full || out.size() + piece.size() > text_limit) {
+    if (!full)
+        letter = out.size();
+    put_mark(piece);
+}
+
+void writer::put_mark(std::string_view piece)
+{
+    if (full)
+        return;
+    if (out.size() + piece.size() > most) {
+        out.resize(letter);
         full = true;
         return;
     }
@@ -93,14 +103,13 @@ bool is_apostrophe(const character* c) { return c && (c->code == '\'' || c->code
 
 namespace {
 
-// A Greek or Cyrillic letter without its marks, where that is another
-// letter; 0 for none.
+// A Greek letter without its marks, or a Cyrillic one without a mark of
+// stress (ѐ, ѝ) or ё as е, where that is another letter; 0 for none. Ї, Ў,
+// Ѓ and Ќ are letters of their own alphabets, not others with a mark.
 char32_t base_letter(char32_t c)
 {
     static constexpr std::pair<char16_t, char16_t> cyrillic[] = {
-        {0x0400, 0x0415}, {0x0401, 0x0415}, {0x0403, 0x0413}, {0x0407, 0x0406}, {0x040C, 0x041A},
-        {0x040D, 0x0418}, {0x040E, 0x0423}, {0x0450, 0x0435}, {0x0451, 0x0435}, {0x0453, 0x0433},
-        {0x0457, 0x0456}, {0x045C, 0x043A}, {0x045D, 0x0438}, {0x045E, 0x0443},
+        {0x0400, 0x0415}, {0x0401, 0x0415}, {0x040D, 0x0418}, {0x0450, 0x0435}, {0x0451, 0x0435}, {0x045D, 0x0438},
     };
     for (const auto& [marked, base] : cyrillic)
         if (marked == c)

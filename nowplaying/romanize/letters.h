@@ -28,12 +28,17 @@ inline const character* at(const std::vector<character>& cs, std::size_t i)
     return i < cs.size() ? &cs[i] : nullptr;
 }
 
-// The text being written: whole pieces only, never past text_limit; every
-// control byte a blank.
+// The text being written: whole pieces only, never past `most` bytes;
+// every control byte a blank. A letter's piece begins a letter; a
+// combining mark's piece belongs to the letter before it, and where it
+// does not fit, that letter goes too.
 struct writer {
+    std::size_t most = text_limit;
     text out;
     bool full = false;
+    std::size_t letter = 0;  // where the last letter begins
     void put(std::string_view piece);
+    void put_mark(std::string_view piece);
 };
 
 // ASCII letters in capitals.
@@ -58,8 +63,9 @@ bool is_capital_letter(const character* c);
 // An apostrophe, as titles write one: ', ’ or ʼ.
 bool is_apostrophe(const character* c);
 
-// A Greek or Cyrillic letter without its marks (accents, breathings, a
-// diaeresis, a breve), where that is another letter and the code page
-// holds it: its bytes; nothing otherwise. So a word stays in its script
-// (Αθήνα stays Greek on Japanese Windows).
+// A Greek letter without its marks (accents, breathings, a diaeresis), or
+// a Cyrillic one without its mark of stress (ѐ, ѝ; ё as е), where that is
+// another letter and the code page holds it: its bytes; nothing
+// otherwise. So a word stays in its script (Αθήνα stays Greek on Japanese
+// Windows).
 std::optional<std::string> held_base_letter(char32_t c);

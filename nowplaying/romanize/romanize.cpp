@@ -5,20 +5,38 @@
 // caption.
 #include "nowplaying/romanize.h"
 
+#include "nowplaying/romanize/compose.h"
 #include "nowplaying/romanize/scripts.h"
 
-text romanize(std::u16string_view title)
+text romanize(std::u16string_view title, std::size_t most)
 {
-    const std::vector<character> cs = characters_of(title);
+    const std::u16string letters = composed(title);
+    const std::vector<character> cs = characters_of(letters);
     const cyrillic_language language = cyrillic_language_of(cs);
     writer w;
+    w.most = most;
     for (std::size_t i = 0; i < cs.size() && !w.full;) {
         const character& c = cs[i];
         if (is_kana(c.code) && (i == 0 || !is_kana(cs[i - 1].code)) && long_vowel_lost(cs, i)) {
             i = write_kana(cs, i, w, true);
             continue;
         }
+        bool capital = false;
+        if (cyrillic_small(c.code, capital) && (i == 0 || !cyrillic_small(cs[i - 1].code, capital)) &&
+            !(i > 1 && is_apostrophe(&cs[i - 1]) && cyrillic_small(cs[i - 2].code, capital)) &&
+            cyrillic_word_in_latin(cs, i)) {
+            i = write_cyrillic_word(cs, i, language, w);
+            continue;
+        }
         if (unwritten_apostrophe(cs, i, language)) {
+            ++i;
+            continue;
+        }
+        // A combining mark that stays one (no letter it composes with)
+        // belongs to the letter before it.
+        if (i > 0 && is_combining_mark(c.code)) {
+            const std::optional<std::string> plain = c.held ? std::nullopt : latin_letters(c.code);
+            w.put_mark(c.held ? c.ansi : plain ? *plain : c.ansi);
             ++i;
             continue;
         }
@@ -34,7 +52,6 @@ text romanize(std::u16string_view title)
             ++i;
             continue;
         }
-        bool capital = false;
         if (cyrillic_small(c.code, capital)) {
             i = write_cyrillic(cs, i, language, w);
         } else if (greek_plain(c.code, capital)) {

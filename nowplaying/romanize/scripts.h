@@ -44,9 +44,17 @@ cyrillic_language cyrillic_language_of(const std::vector<character>& cs);
 // is Znamianka).
 bool unwritten_apostrophe(const std::vector<character>& cs, std::size_t i, cyrillic_language language);
 
-// The Cyrillic letter at `at`, which the code page can show neither as it
-// is nor as its base letter, in its language's system.
+// The Cyrillic letter at `at` in its language's system.
 std::size_t write_cyrillic(const std::vector<character>& cs, std::size_t at, cyrillic_language language, writer& w);
+
+// Whether the Cyrillic word that begins at `at` has a letter the code page
+// can show neither as it is nor as its letter without a mark of stress:
+// such a word is written whole in Latin letters, so that it stays in one
+// script (Київ is Kyiv on Japanese Windows, which holds к, и and в but
+// not ї). Its writer; returns where the word ends.
+bool cyrillic_word_in_latin(const std::vector<character>& cs, std::size_t at);
+std::size_t write_cyrillic_word(const std::vector<character>& cs, std::size_t at, cyrillic_language language,
+                                writer& w);
 
 // ---- Kana (kana.cpp) ------------------------------------------------------
 

@@ -2,7 +2,8 @@
 // control characters included) on each code page the stand-in models. The
 // result never holds a control byte, never runs past 254 bytes, and reads
 // back unchanged through the code page (every byte is one the code page's
-// round trip keeps). A title the code page holds whole keeps its bytes.
+// round trip keeps). A title the code page holds whole once composed keeps
+// the composed title's bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,8 @@
 #include "common/code_page.h"
 #include "common/code_page_standin.h"
 #include "nowplaying/romanize.h"
+#include "nowplaying/romanize/compose.h"
+#include "nowplaying/title.h"
 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -33,10 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (to_ansi_text(to_wide(letters)) != letters)
         std::abort();
 
-    // A title the code page holds whole reads as the ANSI read gives it,
-    // every control character a blank, cut between characters.
-    if (const std::optional<std::string> held = held_whole(title))
-        if (letters != printable_title(cut_between_characters(*held, text_limit)))
+    // A title the code page holds whole, once composed, reads as the ANSI
+    // read gives the composed title, every control character a blank, cut
+    // between whole letters.
+    const std::u16string letters_composed = composed(title);
+    if (composed(letters_composed) != letters_composed)
+        std::abort();  // a composed text composes to itself
+    if (held_whole(letters_composed))
+        if (letters != printable_title(title_text(letters_composed, false)))
             std::abort();
     standin_set_code_page(1252);
     return 0;

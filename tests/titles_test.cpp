@@ -1,0 +1,276 @@
+// Titles as players' files carry them: decomposed letters (a letter, then
+// its combining marks, as file names made on another system arrive),
+// cuts that never part a letter from its marks, each Cyrillic word in one
+// script, and names matched at whole characters of a double-byte caption.
+// Every expected byte is spelled out. Each code page runs natively and
+// where a Windows run is started with it (vlc3_vi_VN: 1258, vlc3_hi_IN:
+// 65001, vlc3_ja_JP: 932, vlc3_ko_KR: 949; the main run: 1252).
+#include "tests/code_page_fixture.h"
+#include "tests/utf8.h"
+
+namespace {
+
+const std::string suffix = " - VLC media player";
+
+// VLC playing a title, its caption set as Unicode, with Romanize on or
+// off: what the tag, @vlc and @VLC-Check's line show.
+struct shown {
+    std::string tag, line, check;
+};
+
+struct titles_on_code_page : on_code_page {
+    using on_code_page::on_code_page;
+    desk_window player = 0;
+    shown play(std::u16string_view title, bool romanize)
+    {
+        restart();
+        write_ini(std::string("[Main]\r\nRomanize=") + (romanize ? "1" : "0") + "\r\n");
+        if (!player)
+            player = desk_open_player("QWidget", "placeholder");
+        desk_retitle_wide(player, utf8_of(title) + suffix);
+        load();
+        enable();
+        command({"vlc"});
+        command({"VLC-Check"});
+        const lines l = calls();
+        shown s;
+        for (const std::string& line : l) {
+            if (line.rfind("desctag_set #1: ", 0) == 0)
+                s.tag = line.substr(16);
+            if (line.rfind("netoutline (", 0) == 0)
+                s.line = line.substr(line.find(": ") + 2);
+            if (line.rfind("speak: [VLC] VLC plays", 0) == 0)
+                s.check = line.substr(7);
+        }
+        return s;
+    }
+    // The three as they must be for a title of these bytes: the tag and
+    // the line whole, @VLC-Check's line cut to the host's 254 bytes.
+    static shown expected(const std::string& title, const std::string& check_title)
+    {
+        return {escaped("[#SM" + title + "#SM]"), escaped(":is now playing <i>" + title + "</i>#SM"),
+                escaped("[VLC] VLC plays in vlc.exe: " + check_title)};
+    }
+    static std::string escaped(const std::string& s) { return standin_escape(s.data(), s.size()); }
+};
+
+std::string times(int n, const std::string& s)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+// A title written composed and decomposed, and its bytes with Romanize on.
+struct composed_row {
+    const char* name;
+    std::u16string composed, decomposed;
+    std::string bytes;
+};
+
+template <unsigned page>
+struct titles : titles_on_code_page {
+    titles() : titles_on_code_page(page) {}
+    void expect_rows(const std::vector<composed_row>& rows)
+    {
+        for (const composed_row& r : rows) {
+            for (const auto& [form, title] : {std::pair{"composed", r.composed}, std::pair{"decomposed", r.decomposed}}) {
+                SCOPED_TRACE(std::string(r.name) + ", " + form);
+                play(title, true);
+                EXPECT_EQ(module_state.current_title, r.bytes);
+            }
+        }
+    }
+};
+
+// Vietnamese, and western names whose marks the file name kept apart.
+const std::u16string viet_composed = u"Vi\u1EC7t Ti\u1EBFng", viet_decomposed = u"Vie\u0323\u0302t Tie\u0302\u0301ng";
+const std::u16string tieng_composed = u"Ti\u1EBFng Vi\u1EC7t", tieng_decomposed = u"Tie\u0302\u0301ng Vie\u0323\u0302t";
+
+}  // namespace
+
+using titles_1252 = titles<1252>;
+
+TEST_F(titles_1252, a_decomposed_title_keeps_the_marks_the_code_page_holds)
+{
+    expect_rows({
+        {"Viet Tieng", viet_composed, viet_decomposed, "Vi\xEAt Ti\xEAng"},
+        {"dot below and circumflex in the other order", viet_composed, u"Vie\u0302\u0323t Tie\u0302\u0301ng",
+         "Vi\xEAt Ti\xEAng"},
+        {"Beyonce", u"Beyonc\u00E9", u"Beyonce\u0301", "Beyonc\xE9"},
+        {"Motley Crue", u"M\u00F6tley Cr\u00FCe", u"Mo\u0308tley Cru\u0308e", "M\xF6tley Cr\xFC" "e"},
+        {"Sigur Ros", u"Sigur R\u00F3s", u"Sigur Ro\u0301s", "Sigur R\xF3s"},
+        {"Tieng Viet", tieng_composed, tieng_decomposed, "Ti\xEAng Vi\xEAt"},
+    });
+}
+
+using titles_1258 = titles<1258>;
+
+TEST_F(titles_1258, vietnamese_windows_keeps_every_letter_of_a_decomposed_title)
+{
+    // 1258 writes a tone as a byte of its own after the letter: acute 0xEC,
+    // dot below 0xF2.
+    expect_rows({
+        {"Viet Tieng", viet_composed, viet_decomposed, "Vi\xEA\xF2t Ti\xEA\xECng"},
+        {"Beyonce", u"Beyonc\u00E9", u"Beyonce\u0301", "Beyonc\xE9"},
+        {"Motley Crue", u"M\u00F6tley Cr\u00FCe", u"Mo\u0308tley Cru\u0308e", "M\xF6tley Cr\xFC" "e"},
+        {"Sigur Ros", u"Sigur R\u00F3s", u"Sigur Ro\u0301s", "Sigur R\xF3s"},
+        {"Tieng Viet", tieng_composed, tieng_decomposed, "Ti\xEA\xECng Vi\xEA\xF2t"},
+    });
+}
+
+using titles_65001 = titles<65001>;
+
+TEST_F(titles_65001, windows_utf8_code_page_shows_a_decomposed_title_composed)
+{
+    expect_rows({
+        {"Viet Tieng", viet_composed, viet_decomposed, "Vi\xE1\xBB\x87t Ti\xE1\xBA\xBFng"},
+        {"Beyonce", u"Beyonc\u00E9", u"Beyonce\u0301", "Beyonc\xC3\xA9"},
+        {"Motley Crue", u"M\u00F6tley Cr\u00FCe", u"Mo\u0308tley Cru\u0308e", "M\xC3\xB6tley Cr\xC3\xBC" "e"},
+        {"Sigur Ros", u"Sigur R\u00F3s", u"Sigur Ro\u0301s", "Sigur R\xC3\xB3s"},
+        {"Tieng Viet", tieng_composed, tieng_decomposed, "Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t"},
+    });
+}
+
+namespace {
+
+// A title of "a" and many copies of one letter, too long for the 254 bytes
+// the host takes: the tag and the line keep `kept` whole letters, and
+// @VLC-Check's line, after "[VLC] VLC plays in vlc.exe: ", `in_check`, then
+// "...". Each code page's widest letter: a letter and its marks where the
+// code page writes them as bytes of their own, a double-byte letter, or a
+// romanized letter of four Latin ones.
+struct cut_row {
+    const char* name;
+    unsigned code_page;
+    bool romanize;
+    std::u16string letter;
+    int copies;
+    std::string bytes;  // the letter as shown
+    int kept, in_check;
+};
+
+const cut_row cut_rows[] = {
+    {"1252, a letter and a mark it shows as ?", 1252, false, u"e\u0323", 127, "e?", 126, 111},
+    {"1252, romanized shch", 1252, true, u"\u0449", 64, "shch", 63, 55},
+    {"1258, e, a circumflex it lacks and an acute", 1258, false, u"e\u0302\u0301", 127, "e?\xEC", 84, 74},
+    {"1258, the same composed: e-circumflex and its tone", 1258, true, u"e\u0302\u0301", 127, "\xEA\xEC", 126, 111},
+    {"65001, e and a combining acute", 65001, false, u"e\u0301", 200, "e\xCC\x81", 84, 74},
+    {"65001, the same composed", 65001, true, u"e\u0301", 200, "\xC3\xA9", 126, 111},
+    {"932, a kana", 932, false, u"\u3042", 130, "\x82\xA0", 126, 111},
+    {"932, a kana, Romanize on", 932, true, u"\u3042", 130, "\x82\xA0", 126, 111},
+    {"949, a Hangul syllable", 949, false, u"\uAC00", 130, "\xB0\xA1", 126, 111},
+    {"949, a Hangul syllable, Romanize on", 949, true, u"\uAC00", 130, "\xB0\xA1", 126, 111},
+};
+
+class cut : public titles_on_code_page, public ::testing::WithParamInterface<cut_row> {
+public:
+    cut() : titles_on_code_page(GetParam().code_page) {}
+};
+
+void PrintTo(const cut_row& r, std::ostream* os) { *os << r.name; }
+
+}  // namespace
+
+TEST_P(cut, takes_whole_letters_with_their_marks)
+{
+    const cut_row& r = GetParam();
+    std::u16string title = u"a";
+    for (int i = 0; i < r.copies; ++i)
+        title += r.letter;
+    const shown s = play(title, r.romanize);
+    const std::string kept = "a" + times(r.kept, r.bytes);
+    EXPECT_EQ(module_state.current_title, kept);
+    const shown want = expected(kept, "a" + times(r.in_check, r.bytes) + "...");
+    EXPECT_EQ(s.tag, want.tag);
+    EXPECT_EQ(s.line, want.line);
+    EXPECT_EQ(s.check, want.check);
+}
+
+INSTANTIATE_TEST_SUITE_P(rows, cut, ::testing::ValuesIn(cut_rows),
+                         [](const auto& info) { return row_name(info.param.name); });
+
+namespace {
+
+struct letters_row {
+    const char* name;
+    std::u16string title;
+    std::string bytes;
+};
+
+}  // namespace
+
+TEST_F(titles_1252, belarusian_is_told_by_its_letters)
+{
+    // Ukrainian's alphabet has no ё, ы or э, and Russian's no і: і with any
+    // of them is Belarusian, as ў alone is.
+    const letters_row rows[] = {
+        {"Belarusian with its u with a breve", u"Магілёў", "Mahiliou"},
+        {"Belarusian without it: i with yo", u"Зялёны гай і рака", "Zialiony haj i raka"},
+        {"Belarusian without it: i with y", u"Рыба і вада", "Ryba i vada"},
+        {"Ukrainian: i without them", u"Київ і Львів", "Kyiv i Lviv"},
+        {"Russian: yo without i", u"Зелёный", "Zelenyi"},
+    };
+    for (const letters_row& r : rows) {
+        SCOPED_TRACE(r.name);
+        play(r.title, true);
+        EXPECT_EQ(module_state.current_title, r.bytes);
+    }
+}
+
+namespace {
+
+// A Cyrillic word with a letter the code page lacks is written whole in
+// Latin letters, by its language's system; a word the code page holds
+// stays Cyrillic.
+const letters_row one_script_a_word[] = {
+    {"Ukrainian", u"Київ", "Kyiv"},
+    {"Serbian", u"Ђорђе", "Djordje"},
+    {"Macedonian", u"Ѓорѓе", "Gjorgje"},
+    {"Belarusian", u"Магілёў", "Mahiliou"},
+};
+
+}  // namespace
+
+using titles_932 = titles<932>;
+
+TEST_F(titles_932, each_word_in_one_script)
+{
+    for (const letters_row& r : one_script_a_word) {
+        SCOPED_TRACE(r.name);
+        play(r.title, true);
+        EXPECT_EQ(module_state.current_title, r.bytes);
+    }
+    play(u"Київ Москва", true);
+    EXPECT_EQ(module_state.current_title, "Kyiv \x84M\x84\x80\x84\x83\x84{\x84r\x84p") << "Moskva stays Cyrillic";
+}
+
+TEST_F(titles_932, a_name_is_never_matched_inside_a_letter)
+{
+    // "シ" is the two bytes 83 56 on 932, and 56 is "V": "シLC" holds no
+    // "VLC".
+    write_ini("[Main]\r\nPlayerName=VLC\r\n");
+    const desk_window w = desk_open_player("Other", "placeholder", "chat.exe");
+    desk_retitle_wide(w, "\xE3\x82\xB7LC");  // シLC, in UTF-8
+    load();
+    enable();
+    EXPECT_EQ(command({"VLC-Check"}), -1);
+    const lines l = calls();
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[l.size() - 3].rfind("speak: [VLC] No window looks like VLC.", 0), 0u) << l[l.size() - 3];
+}
+
+using titles_949 = titles<949>;
+
+TEST_F(titles_949, each_word_in_one_script)
+{
+    for (const letters_row& r : one_script_a_word) {
+        SCOPED_TRACE(r.name);
+        play(r.title, true);
+        EXPECT_EQ(module_state.current_title, r.bytes);
+    }
+    play(u"Київ Москва", true);
+    EXPECT_EQ(module_state.current_title, "Kyiv \xAC\xAE\xAC\xE0\xAC\xE3\xAC\xDC\xAC\xD3\xAC\xD1")
+        << "Moskva stays Cyrillic";
+}
