@@ -7,8 +7,12 @@
 # another folder, name it in TUNECRIER_WINEPREFIX; it is then theirs, made
 # and marked by them, and must be new or empty (scripts/wine-prefix.sh).
 tunecrier_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# A relative TUNECRIER_WINEPREFIX is taken from where it was given, once:
+# ctest runs the Windows tests from other folders.
+if [[ -n ${TUNECRIER_WINEPREFIX:-} && $TUNECRIER_WINEPREFIX != /* ]]; then
+  export TUNECRIER_WINEPREFIX=$PWD/$TUNECRIER_WINEPREFIX
+fi
 export WINEPREFIX=${TUNECRIER_WINEPREFIX:-$tunecrier_root/build/wineprefix}
-[[ $WINEPREFIX == /* ]] || WINEPREFIX=$PWD/$WINEPREFIX  # Wine takes only a full path
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 

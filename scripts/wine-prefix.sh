@@ -15,11 +15,11 @@
 # nothing. A TUNECRIER_WINEPREFIX folder that holds files the scripts did
 # not make is refused with a message, and never changed or deleted; a new
 # or empty one is taken. `wine-prefix.sh --check` only says whether the
-# prefix can be used, so that the scripts refuse before they build.
-# Wine's own output goes to $WINEPREFIX.log; when a step fails, the script
-# names it and shows Wine's last lines. Ctrl-C stops it at once, ends the
-# Wine programs that were making the prefix, and leaves it without its
-# stamp.
+# prefix can be used, so that the scripts refuse before they build; it
+# writes nothing. Wine's own output goes to $WINEPREFIX.log; when a step
+# fails, the script names it and shows Wine's last lines. Ctrl-C while the
+# prefix is made ends the Wine programs making it, then removes the
+# half-made prefix, and returns.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/scripts/steps.sh"
@@ -31,7 +31,6 @@ log=$WINEPREFIX.log
 # the programs of one test run share it, and then ends by itself with its
 # services. No script ends it.
 idle_seconds=${TUNECRIER_WINE_IDLE_SECONDS:-30}
-mkdir -p "$(dirname "$WINEPREFIX")"
 
 # Theirs: the build's own path, whoever made what is there; or a folder
 # that carries their mark, or the ready-stamp alone (made before the mark
@@ -46,6 +45,7 @@ if [[ $WINEPREFIX != "$here/build/wineprefix" && -e $WINEPREFIX && ! -e $mark &&
   exit 1
 fi
 [[ ${1:-} == --check ]] && exit 0
+mkdir -p "$(dirname "$WINEPREFIX")"
 
 # One step of making the prefix, its output in the log.
 prefix_step() {
@@ -64,20 +64,39 @@ prefix_step() {
   exit 1
 }
 
+# The Wine processes of the prefix: its server, its services and its
+# programs, which carry WINEPREFIX in their environment, as the scripts'
+# own shells do too: those are told apart by their names.
+wine_processes() {
+  local environ pid comm
+  for environ in /proc/[0-9]*/environ; do
+    grep -qxzF "WINEPREFIX=$WINEPREFIX" "$environ" 2>/dev/null || continue
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    comm=$(cat "/proc/$pid/comm" 2>/dev/null) || continue
+    [[ $comm == wine* || $comm == *.exe || $comm == qemu* ]] && echo "$pid"
+  done
+  return 0
+}
+
 # Stopped while the prefix is made: its server, and every Wine program it
 # runs (wineboot, explorer, services), are ours and would go on writing it,
-# so they end before the script does.
+# so they end, and then the half-made prefix goes, before the script does.
 stop_making() {
   trap '' INT TERM  # the clean-up is not cut short by the caller's own stop
   [[ -n $running ]] && kill -TERM $(process_tree "$running") 2>/dev/null || true
   wineserver -k >/dev/null 2>&1 || true
-  # The server ends its programs and then itself, in a second or two: up
-  # to 10 s until no process of the prefix is left.
+  # The server ends its programs and then itself, within a second or so;
+  # whatever is left after 5 s is ended outright.
+  local left
   for _ in $(seq 50); do
-    grep -qlxzF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null || break
-    sleep 0.2
+    left=$(wine_processes)
+    [[ -z $left ]] && break
+    sleep 0.1
   done
-  echo "== $(basename "$0" .sh): stopped" >&2
+  [[ -n $left ]] && kill -KILL $left 2>/dev/null
+  rm -rf "$WINEPREFIX"
+  echo "== $(basename "$0" .sh): stopped; the half-made prefix is removed" >&2
   exit 130
 }
 
