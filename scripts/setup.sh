@@ -6,8 +6,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
+# Everything the builds, the tests and the scripts run that a bare Debian
+# 12 lacks: python3 checks the generated tables against their scripts,
+# procps' pgrep finds the processes a stopped script ends.
 packages=(cmake g++ make googletest libgtest-dev mingw-w64 wine wine64 wine32:i386
-          clang libclang-rt-14-dev libbenchmark-dev zip unzip)
+          clang libclang-rt-14-dev libbenchmark-dev zip unzip python3 procps)
 
 install_missing() {  # PACKAGE...
   local missing=() p
@@ -24,21 +27,39 @@ install_missing() {  # PACKAGE...
     exit 1
   fi
   echo "== setup: installing ${missing[*]}" >&2
-  bash -c "$cmd" >/tmp/tunecrier-setup.log 2>&1 || { tail -n 30 /tmp/tunecrier-setup.log >&2; exit 1; }
+  local log status=0
+  log=$(mktemp)
+  bash -c "$cmd" >"$log" 2>&1 || status=$?
+  ((status == 0)) || tail -n 30 "$log" >&2
+  rm -f "$log"
+  ((status == 0)) || exit 1
 }
 install_missing "${packages[@]}"
 
 # Whether this kernel runs a 32-bit x86 program: one that depends on
-# nothing (no loader, no library), 93 bytes that only exit with status 0.
-# Wine is not asked: it fails for other reasons too (a WINEPREFIX it
-# cannot use), which say nothing of the kernel.
+# nothing (no loader, no library), 93 bytes that only exit with status 0,
+# in a private temporary folder of its own. Wine is not asked: it fails for
+# other reasons too (a WINEPREFIX it cannot use), which say nothing of the
+# kernel. A folder where no program may run at all (mounted noexec) says
+# nothing of the kernel either: then the script stops and says so, and
+# changes nothing.
 runs_32_bit_programs() {
-  mkdir -p "$here/build"
-  local probe=$here/build/.i386-probe status=0
-  printf '\x7f\x45\x4c\x46\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00\x01\x00\x00\x00\x54\x80\x04\x08\x34\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x34\x00\x20\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x80\x04\x08\x00\x80\x04\x08\x5d\x00\x00\x00\x5d\x00\x00\x00\x05\x00\x00\x00\x00\x10\x00\x00\xb8\x01\x00\x00\x00\x31\xdb\xcd\x80' >"$probe"
-  chmod +x "$probe"
-  "$probe" 2>/dev/null || status=$?
-  rm -f "$probe"
+  local folder status=0
+  folder=$(mktemp -d)
+  printf '#!/bin/sh\nexit 0\n' >"$folder/shell-probe"
+  printf '\x7f\x45\x4c\x46\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00\x01\x00\x00\x00\x54\x80\x04\x08\x34\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x34\x00\x20\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x80\x04\x08\x00\x80\x04\x08\x5d\x00\x00\x00\x5d\x00\x00\x00\x05\x00\x00\x00\x00\x10\x00\x00\xb8\x01\x00\x00\x00\x31\xdb\xcd\x80' >"$folder/i386-probe"
+  chmod +x "$folder/shell-probe" "$folder/i386-probe"
+  if ! "$folder/shell-probe" 2>/dev/null; then
+    rm -rf "$folder"
+    {
+      echo "setup: no program may run in $(dirname "$folder") (a folder mounted noexec?), so this"
+      echo "setup: script cannot ask the kernel whether it runs 32-bit programs. Set TMPDIR to a"
+      echo "setup: folder where programs may run, and run it again; it changed nothing."
+    } >&2
+    exit 1
+  fi
+  "$folder/i386-probe" 2>/dev/null || status=$?
+  rm -rf "$folder"
   return "$status"
 }
 runs_32_bit_programs && exit 0
