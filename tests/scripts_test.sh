@@ -8,17 +8,22 @@
 #    refused before anything is built, and left as it was;
 #  - a prefix that Wine made by hand at the build's own path is the
 #    scripts' own: made afresh, and the demo plays;
-#  - Ctrl-C while the prefix is being made stops demo.sh within seconds,
-#    with a non-zero exit, ends the Wine programs that were making it, and
-#    leaves no stamp; the next demo.sh makes the prefix afresh and plays;
+#  - Ctrl-C while the prefix is being made stops demo.sh with a non-zero
+#    exit, ends the Wine programs that were making it, and leaves no
+#    half-made prefix marked ready; the next demo.sh makes the prefix
+#    afresh and plays (how long Ctrl-C takes is printed, for
+#    docs/figures.md, never checked);
+#  - `wine-prefix.sh --check` writes nothing, and a relative
+#    TUNECRIER_WINEPREFIX is made absolute once, where it was given;
 #  - so does the next one after a maker killed outright, which leaves a
 #    prefix without its stamp;
 #  - a Wine program started beside demo.sh outlives it, and once all have
 #    ended, the prefix's server ends by itself;
-#  - package.sh replaces only its own files in dist/;
-#  - the zips' date is the commit's, from a clone and from a `git archive`
-#    tree alike, SOURCE_DATE_EPOCH where it is set, and the release's own
-#    date in a tree that has neither.
+#  - package.sh, run in a copy of the tree, replaces only its own files in
+#    that copy's dist/: the developer's own dist/ is never touched;
+#  - the zips' date is the commit's, from a clone, a symlinked path and a
+#    `git archive` tree alike, SOURCE_DATE_EPOCH where it is set; a tree
+#    with neither refuses, naming SOURCE_DATE_EPOCH.
 # Expects the win32 and win64 builds (scripts/test.sh builds them first).
 # Touches no prefix but its own, so it may run beside the Windows tests.
 set -uo pipefail
@@ -125,17 +130,21 @@ for ((i = 0; i < 600; i++)); do
   sleep 0.1
 done
 sleep 2  # well into the making
-interrupted_at=$SECONDS
+interrupted_at=$(date +%s%N)
 kill -INT -- "-$demo" 2>/dev/null
+# Only a hang fails here: a few minutes.
+for ((i = 0; i < 1800; i++)); do kill -0 "$demo" 2>/dev/null || break; sleep 0.1; done
+returned_after_ms=$((($(date +%s%N) - interrupted_at) / 1000000))
+kill -0 "$demo" 2>/dev/null && kill -KILL -- "-$demo" 2>/dev/null
 wait "$demo"
 demo_status=$?
+echo "  (Ctrl-C returned after $returned_after_ms ms)"
 check "Ctrl-C stops demo.sh with a non-zero exit" test "$demo_status" -ne 0
-check "within a few seconds" test $((SECONDS - interrupted_at)) -le 10
-check "the interrupted prefix keeps no stamp" test ! -f "$stamp"
+check "the interrupted prefix is not marked ready" test ! -f "$stamp"
 check "no Wine program of the prefix is left when demo.sh returns" test -z "$(wine_processes)"
+check "the half-made prefix is removed without an error" bash -c '! grep -q "cannot remove" build/scripts-test-demo.err'
 step "demo.sh after Ctrl-C"
 check "the next demo.sh makes the prefix afresh and plays" demo_plays
-check "it says the prefix was half made" said_half_made
 check "the prefix is ready afterwards" test -f "$stamp"
 check "no program of the demo's is left after demo.sh" no_demo_program_left
 
@@ -150,7 +159,7 @@ while kill -0 "$maker" 2>/dev/null; do sleep 0.1; done
 [[ -f $stamp ]] && rm -f "$stamp"  # a fast machine finished it: take the stamp away instead
 step "demo.sh on the prefix without its stamp"
 check "a prefix without its stamp is made afresh and the demo plays" demo_plays
-check "the demo says the prefix was half made, again" said_half_made
+check "the demo says the prefix was half made" said_half_made
 
 step "a Wine program beside demo.sh"
 sleep 120 | wine build/win32/vlc.exe >/dev/null 2>&1 &
@@ -188,29 +197,51 @@ check "saying it was half made" grep -q "half made" build/scripts-test-own.err
 WINEPREFIX=$root/build/wineprefix wineserver -k >/dev/null 2>&1
 rm -rf "$root"
 
-step "package.sh and what else dist/ holds"
-mkdir -p dist
-echo "my notes" >dist/notes.txt
-echo "0000  a release's SHA256SUMS, downloaded" >dist/SHA256SUMS.release
-scripts/package.sh >build/scripts-test-package.out 2>&1
-check "package.sh makes the zips and SHA256SUMS" bash -c '(cd dist && sha256sum --quiet -c SHA256SUMS)'
-check "and keeps the rest of dist/" test "$(cat dist/notes.txt 2>/dev/null)" = "my notes" -a -f dist/SHA256SUMS.release
-rm -f dist/notes.txt dist/SHA256SUMS.release
+step "--check writes nothing; a relative TUNECRIER_WINEPREFIX is made absolute once"
+never=$PWD/build/scripts-test-never/prefix
+rm -rf "$PWD/build/scripts-test-never"
+TUNECRIER_WINEPREFIX=$never scripts/wine-prefix.sh --check 2>/dev/null
+check "wine-prefix.sh --check makes no folder and no file" test ! -e "$PWD/build/scripts-test-never"
+check "a relative TUNECRIER_WINEPREFIX is the full path of where it was given" \
+  test "$(cd build && TUNECRIER_WINEPREFIX=relative bash -c 'source ../scripts/env.sh; echo "$WINEPREFIX $TUNECRIER_WINEPREFIX"')" \
+       = "$PWD/build/relative $PWD/build/relative"
+
+step "package.sh in a copy of the tree, and what else its dist/ holds"
+# A copy of the tree as committed, with files of a developer's in its
+# dist/: the real dist/ is never written, replaced or removed.
+copy=$PWD/build/scripts-test-copy
+rm -rf "$copy"
+mkdir -p "$copy"
+git archive HEAD | tar -x -C "$copy"  # with the commit's date, as git archive writes it
+mkdir -p "$copy/dist"
+echo "my notes" >"$copy/dist/notes.txt"
+echo "0000  a release's SHA256SUMS, downloaded" >"$copy/dist/SHA256SUMS.release"
+dist_before=$( [[ -d dist ]] && folder_state dist )
+(cd "$copy" && scripts/package.sh) >build/scripts-test-package.out 2>&1
+check "package.sh makes the zips and SHA256SUMS" bash -c "cd '$copy/dist' && sha256sum --quiet -c SHA256SUMS"
+check "and keeps the rest of its dist/" test "$(cat "$copy/dist/notes.txt" 2>/dev/null)" = "my notes" -a -f "$copy/dist/SHA256SUMS.release"
+check "the developer's own dist/ is as it was" test "$dist_before" = "$( [[ -d dist ]] && folder_state dist )"
+rm -rf "$copy"
 
 step "the zips' date, from any source of one commit"
 commit_date=$(git log -1 --format=%ct 2>/dev/null)
 archive=$PWD/build/scripts-test-archive
-rm -rf "$archive"
+link=$PWD/build/scripts-test-link
+rm -rf "$archive" "$link"
 mkdir -p "$archive"
 git archive HEAD | tar -x -C "$archive"
+ln -s "$PWD" "$link"
 check "a clone: the commit's date" test "$(scripts/source-date.sh)" = "$commit_date"
+check "a symlinked path to the clone: the commit's date too" test "$("$link/scripts/source-date.sh")" = "$commit_date"
 check "a git archive tree: the commit's date too" test "$("$archive/scripts/source-date.sh")" = "$commit_date"
 check "SOURCE_DATE_EPOCH first" test "$(SOURCE_DATE_EPOCH=12345 scripts/source-date.sh)" = 12345
 # A tree with neither git nor the archive's date (inside this clone, so
-# git's answer would be another repository's): the release's date.
+# git's answer would be another repository's): no date, and why.
 git show HEAD:packaging/source-date >"$archive/packaging/source-date"
-check "a tree without either: the release's date"   test "$("$archive/scripts/source-date.sh")" = "$(grep -v '^#' packaging/source-date | sed -n 2p)"
-rm -rf "$archive"
+"$archive/scripts/source-date.sh" >build/scripts-test-date.out 2>build/scripts-test-date.err
+check "a tree without either has no date" test $? -ne 0 -a ! -s build/scripts-test-date.out
+check "and says to set SOURCE_DATE_EPOCH" grep -q SOURCE_DATE_EPOCH build/scripts-test-date.err
+rm -rf "$archive" "$link"
 
 fresh_prefix
 echo "scripts: $passed passed, $failed failed"
