@@ -47,6 +47,18 @@ inline std::string utf8_of(std::u16string_view s)
     return out;
 }
 
+// One code point's UTF-16 units, appended: a surrogate pair beyond the
+// Basic Multilingual Plane.
+inline void append_utf16(std::u16string& out, char32_t c)
+{
+    if (c >= 0x10000) {
+        out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+        out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+        out += static_cast<char16_t>(c);
+    }
+}
+
 // UTF-8 in UTF-16; a byte that begins no well-formed character is U+FFFD,
 // as Windows reads it.
 inline std::u16string utf16_of_utf8(std::string_view s)
@@ -68,12 +80,7 @@ inline std::u16string utf16_of_utf8(std::string_view s)
         for (std::size_t k = 1; k < want; ++k)
             c = c << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         i += want;
-        if (c >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
+        append_utf16(out, c);
     }
     return out;
 }

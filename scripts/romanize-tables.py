@@ -188,41 +188,29 @@ def unicode_tables():
         elif not is_mark and start is not None:
             marks.append((start, cp - 1))
             start = None
-    lines = [HEADER,
-             "// Canonical decompositions of the letters composition covers (Latin,",
-             "// Greek, Cyrillic, kana), by code point: one or two code points (second",
-             "// 0 for one), each to be decomposed again.",
-             "struct decomposition_row {",
-             "    char16_t code, first, second;",
-             "};",
-             "constexpr decomposition_row decompositions[] = {"]
-    lines += ['    {0x%04X, 0x%04X, 0x%04X},' % row for row in decompositions]
-    lines += ["};",
-              "// The pairs that compose, by their two parts: a starter and the character",
-              "// after it, and the letter they make.",
-              "struct composition_row {",
-              "    char16_t first, second, composite;",
-              "};",
-              "constexpr composition_row compositions[] = {"]
-    lines += ['    {0x%04X, 0x%04X, 0x%04X},' % row for row in compositions]
-    lines += ["};",
-              "// The canonical combining class of every character of the Basic",
-              "// Multilingual Plane that has one (0 for every other).",
-              "struct combining_class_row {",
-              "    char16_t code;",
-              "    unsigned char combining_class;",
-              "};",
-              "constexpr combining_class_row combining_classes[] = {"]
-    lines += ['    {0x%04X, %d},' % row for row in classes]
-    lines += ["};",
-              "// Every combining mark (general category M), first and last of each run.",
-              "struct mark_run {",
-              "    char32_t first, last;",
-              "};",
-              "constexpr mark_run combining_marks[] = {"]
-    lines += ['    {0x%04X, 0x%04X},' % row for row in marks]
-    lines += ["};"]
-    return lines
+    return [HEADER] + \
+        c_table(["// Canonical decompositions of the letters composition covers (Latin,",
+                 "// Greek, Cyrillic, kana), by code point: one or two code points (second",
+                 "// 0 for one), each to be decomposed again."],
+                "decomposition_row", ["char16_t code, first, second;"], "decompositions",
+                ['{0x%04X, 0x%04X, 0x%04X}' % row for row in decompositions]) + \
+        c_table(["// The pairs that compose, by their two parts: a starter and the character",
+                 "// after it, and the letter they make."],
+                "composition_row", ["char16_t first, second, composite;"], "compositions",
+                ['{0x%04X, 0x%04X, 0x%04X}' % row for row in compositions]) + \
+        c_table(["// The canonical combining class of every character of the Basic",
+                 "// Multilingual Plane that has one (0 for every other)."],
+                "combining_class_row", ["char16_t code;", "unsigned char combining_class;"], "combining_classes",
+                ['{0x%04X, %d}' % row for row in classes]) + \
+        c_table(["// Every combining mark (general category M), first and last of each run."],
+                "mark_run", ["char32_t first, last;"], "combining_marks",
+                ['{0x%04X, 0x%04X}' % row for row in marks])
+
+
+def c_table(comment, row_type, fields, name, rows):
+    """A C++ table: its comment, its row type and its rows, one a line."""
+    return comment + ["struct %s {" % row_type] + ["    " + f for f in fields] + ["};"] + \
+        ["constexpr %s %s[] = {" % (row_type, name)] + ["    %s," % r for r in rows] + ["};"]
 
 
 def main():

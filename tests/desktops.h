@@ -55,6 +55,17 @@ inline bool open_desktop(const std::vector<desktop_window>& windows)
     return true;
 }
 
+// Another window of VLC's: a frame of its own, or a dialog its main
+// window owns.
+inline desktop_window frame(const std::string& cls, const std::string& caption)
+{
+    return {cls, caption, "vlc.exe", true, false};
+}
+inline desktop_window dialog(const std::string& cls, const std::string& caption)
+{
+    return {cls, caption, "vlc.exe", true, true};
+}
+
 // The release's sample settings file, as a player installs it.
 inline std::string sample_settings() { return file_content(program_folder() + "sample/ROVIriv.ini"); }
 
@@ -66,12 +77,6 @@ inline std::vector<desktop> vlc4_desktops()
     const std::string sample = sample_settings();
     const std::string vlc4 = "Qt680QWindowIcon";
     const std::string name = " - VLC media player";
-    auto dialog = [](const std::string& cls, const std::string& caption) {
-        return desktop_window{cls, caption, "vlc.exe", true, true};
-    };
-    auto frame = [](const std::string& cls, const std::string& caption) {
-        return desktop_window{cls, caption, "vlc.exe", true, false};
-    };
     return {
         {"VLC 4 playing", sample, {{vlc4, "Song" + name}}, "Song"},
         {"an owned dialog above it", sample, {{vlc4, "Song" + name}, dialog(vlc4, "Preferences" + name)}, "Song"},
@@ -155,12 +160,6 @@ inline std::vector<desktop> many_window_desktops()
     const std::string sample = sample_settings();
     const std::string vlc4 = "Qt680QWindowIcon";
     const std::string qt5 = "Qt5QWindowIcon";
-    auto frame = [](const std::string& cls, const std::string& caption) {
-        return desktop_window{cls, caption, "vlc.exe", true, false};
-    };
-    auto dialog = [](const std::string& cls, const std::string& caption) {
-        return desktop_window{cls, caption, "vlc.exe", true, true};
-    };
     std::vector<desktop_window> six_clips;
     for (int i = 0; i < 6; ++i)
         six_clips.push_back({qt5, "Clip " + std::to_string(i) + suffix});

@@ -104,13 +104,7 @@ std::u16string composed(std::u16string_view text)
     }
     d.resize(kept);
     std::u16string out;
-    for (const char32_t c : d) {
-        if (c >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
-    }
+    for (const char32_t c : d)
+        append_utf16(out, c);
     return out;
 }
