@@ -13,9 +13,15 @@ text title_text(std::u16string_view title, bool romanize_it, std::size_t most)
     std::size_t letter = 0;  // where the last letter begins
     bool held = false;
     for (std::size_t i = 0; i < title.size();) {
+        if (title[i] < 0x80) {  // ASCII, the same in every code page, and no mark
+            if (out.size() + 1 > most)
+                break;
+            letter = out.size();
+            out += static_cast<char>(title[i++]);
+            continue;
+        }
         const utf16_character c = character_at(title, i);
-        const std::string bytes = c.code < 0x80 ? std::string(1, static_cast<char>(c.code))
-                                                : to_ansi(title.substr(i, c.units), held);
+        const std::string bytes = to_ansi(title.substr(i, c.units), held);
         i += c.units;
         const bool mark = is_combining_mark(c.code) && !out.empty();
         if (!mark)
