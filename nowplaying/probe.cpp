@@ -137,7 +137,7 @@ caption_naming name_in_caption(std::u16string_view caption, std::string_view ans
         return naming;
     const std::optional<std::size_t> units = units_of_ansi_start(caption, n.title_length);
     if (!units)
-        return naming;  // the name's bytes start inside a letter: no name of the player's
+        return naming;  // no character ends there (never: names match at whole characters)
     naming.is = n.is;
     naming.title_units = *units;
     naming.name = to_wide(n.name);
