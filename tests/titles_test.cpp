@@ -12,6 +12,13 @@ namespace {
 
 const std::string suffix = " - VLC media player";
 
+// A title and its bytes with Romanize on.
+struct letters_row {
+    const char* name;
+    std::u16string title;
+    std::string bytes;
+};
+
 // VLC playing a title, its caption set as Unicode, with Romanize on or
 // off: what the tag, @vlc and @VLC-Check's line show.
 struct shown {
@@ -52,6 +59,16 @@ struct titles_on_code_page : on_code_page {
                 escaped("[VLC] VLC plays in vlc.exe: " + check_title)};
     }
     static std::string escaped(const std::string& s) { return standin_escape(s.data(), s.size()); }
+    // Each row's title, played with Romanize on, gives the row's bytes.
+    template <class Rows>
+    void expect_letters(const Rows& rows)
+    {
+        for (const letters_row& r : rows) {
+            SCOPED_TRACE(r.name);
+            play(r.title, true);
+            EXPECT_EQ(module_state.current_title, r.bytes);
+        }
+    }
 };
 
 std::string times(int n, const std::string& s)
@@ -191,16 +208,6 @@ TEST_P(cut, takes_whole_letters_with_their_marks)
 INSTANTIATE_TEST_SUITE_P(rows, cut, ::testing::ValuesIn(cut_rows),
                          [](const auto& info) { return row_name(info.param.name); });
 
-namespace {
-
-struct letters_row {
-    const char* name;
-    std::u16string title;
-    std::string bytes;
-};
-
-}  // namespace
-
 TEST_F(titles_1252, belarusian_is_told_by_its_letters)
 {
     // Ukrainian's alphabet has no ё, ы or э, and Russian's no і: і with any
@@ -212,11 +219,7 @@ TEST_F(titles_1252, belarusian_is_told_by_its_letters)
         {"Ukrainian: i without them", u"Київ і Львів", "Kyiv i Lviv"},
         {"Russian: yo without i", u"Зелёный", "Zelenyi"},
     };
-    for (const letters_row& r : rows) {
-        SCOPED_TRACE(r.name);
-        play(r.title, true);
-        EXPECT_EQ(module_state.current_title, r.bytes);
-    }
+    expect_letters(rows);
 }
 
 namespace {
@@ -237,11 +240,7 @@ using titles_932 = titles<932>;
 
 TEST_F(titles_932, each_word_in_one_script)
 {
-    for (const letters_row& r : one_script_a_word) {
-        SCOPED_TRACE(r.name);
-        play(r.title, true);
-        EXPECT_EQ(module_state.current_title, r.bytes);
-    }
+    expect_letters(one_script_a_word);
     play(u"Київ Москва", true);
     EXPECT_EQ(module_state.current_title, "Kyiv \x84M\x84\x80\x84\x83\x84{\x84r\x84p") << "Moskva stays Cyrillic";
 }
@@ -265,11 +264,7 @@ using titles_949 = titles<949>;
 
 TEST_F(titles_949, each_word_in_one_script)
 {
-    for (const letters_row& r : one_script_a_word) {
-        SCOPED_TRACE(r.name);
-        play(r.title, true);
-        EXPECT_EQ(module_state.current_title, r.bytes);
-    }
+    expect_letters(one_script_a_word);
     play(u"Київ Москва", true);
     EXPECT_EQ(module_state.current_title, "Kyiv \xAC\xAE\xAC\xE0\xAC\xE3\xAC\xDC\xAC\xD3\xAC\xD1")
         << "Moskva stays Cyrillic";
