@@ -57,12 +57,6 @@ void for_each_separator_in(std::basic_string_view<Ch> list, At&& at)
     }
 }
 
-template <class At>
-void for_each_separator(std::string_view list, At&& at)
-{
-    for_each_separator_in(list, at);
-}
-
 // Calls visit(item) for each item of a '|'-separated list, in the list's
 // order, with the blanks around it dropped and empty items skipped, until
 // visit returns true; returns whether it did. A player may write
