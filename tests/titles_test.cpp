@@ -171,6 +171,10 @@ struct cut_row {
 const cut_row cut_rows[] = {
     {"1252, a letter and a mark it shows as ?", 1252, false, u"e\u0323", 127, "e?", 126, 111},
     {"1252, romanized shch", 1252, true, u"\u0449", 64, "shch", 63, 55},
+    {"1250, a letter and a mark it shows as ?", 1250, false, u"e\u0323", 127, "e?", 126, 111},
+    {"1250, romanized shch", 1250, true, u"\u0449", 64, "shch", 63, 55},
+    {"1251, a letter and a mark it shows as ?", 1251, false, u"e\u0323", 127, "e?", 126, 111},
+    {"1251, a romanized Hangul syllable of six letters", 1251, true, u"쨍", 50, "jjaeng", 42, 37},
     {"1258, e, a circumflex it lacks and an acute", 1258, false, u"e\u0302\u0301", 127, "e?\xEC", 84, 74},
     {"1258, the same composed: e-circumflex and its tone", 1258, true, u"e\u0302\u0301", 127, "\xEA\xEC", 126, 111},
     {"65001, e and a combining acute", 65001, false, u"e\u0301", 200, "e\xCC\x81", 84, 74},
