@@ -150,7 +150,17 @@ expected_name() {  # LANGUAGE
 folder_of() { case $1 in as_IN) echo as ;; bn_BD) echo bn ;; *) echo "$1" ;; esac; }
 # The locale that gives Wine the language's Windows code page: the
 # language's own, where this machine has one; English (1252) elsewhere.
+# Wine reads the script from the modifier (sr_RS@cyrillic is 1251,
+# bs_BA@latin 1250) and knows no code page for a few languages whose
+# Windows has none but Unicode: those run on UTF-8 (65001), as Hindi does.
 locale_of() {  # LANGUAGE
+  case $1 in
+    el) echo el_GR.utf8; return ;;            # not el_CY, which Wine gives 1252
+    sr) echo sr_RS.UTF-8@cyrillic; return ;;  # VLC's Serbian is Cyrillic
+    bs) echo bs_BA.UTF-8@latin; return ;;
+    az | uz) echo "${1}_${1^^}.UTF-8@latin"; return ;;
+    brx | mai | ks_IN) echo hi_IN; return ;;
+  esac
   local language=${1%%@*} modifier= base all
   [[ $1 == *@* ]] && modifier=@${1#*@}
   [[ $language == ku_IQ ]] && language=ckb_IQ  # Central Kurdish
