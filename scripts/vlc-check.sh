@@ -109,7 +109,7 @@ caption_of() {  # WINDOW
 # idle, once it has shown the same caption twice in a row), or what it
 # showed last after 20 s.
 vlc_caption() {  # FOLDER [FILE]
-  local home shown= last= window= i
+  local home shown= last= window= candidate i
   home=$(mktemp -d -p "$work")
   chown nobody "$home"
   setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all -- \
@@ -119,8 +119,14 @@ vlc_caption() {  # FOLDER [FILE]
   vlc_pid=$!
   for ((i = 0; i < 80; i++)); do
     sleep 0.25
-    window=${window:-$(xdotool search --pid "$vlc_pid" 2>/dev/null | head -n 1)}
-    [[ -n $window ]] || continue
+    # VLC's main window is the one of its windows with a caption; Qt may
+    # map a helper window without one first.
+    if [[ -z $window ]]; then
+      for candidate in $(xdotool search --pid "$vlc_pid" 2>/dev/null); do
+        [[ -n $(caption_of "$candidate") ]] && { window=$candidate; break; }
+      done
+      [[ -n $window ]] || continue
+    fi
     shown=$(caption_of "$window")
     if [[ -n ${2:-} ]]; then
       [[ $shown == "$song_title - "* ]] && break
