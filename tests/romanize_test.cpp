@@ -10,47 +10,10 @@
 
 namespace {
 
-const std::string suffix = " - VLC media player";
-
-
 // A fixture for one ANSI code page; the rows run only under it.
 template <unsigned page>
 struct romanize_on_code_page : on_code_page {
     romanize_on_code_page() : on_code_page(page) {}
-
-    // Each row's title played with Romanize=1 gives the row's bytes.
-    template <class Rows>
-    void expect_titles(const Rows& rows)
-    {
-        for (const auto& r : rows) {
-            SCOPED_TRACE(r.name);
-            restart();
-            play(r.title, "[Main]\r\nRomanize=1\r\n");
-            command({"vlc"});
-            EXPECT_EQ(module_state.current_title, r.letters);
-        }
-    }
-
-    // VLC playing the title, its caption set as Unicode the way VLC sets
-    // it, and the module loaded with the settings given. One player for
-    // the whole test, given each title in turn.
-    desk_window player = 0;
-    desk_window play(std::u16string_view title, const std::string& settings)
-    {
-        write_ini(settings);
-        if (!player)
-            player = desk_open_player("QWidget", "placeholder");
-        desk_retitle_wide(player, utf8_of(title) + suffix);
-        load();
-        enable();
-        return player;
-    }
-};
-
-struct scheme_row {
-    const char* name;
-    std::u16string title;
-    std::string letters;  // in the code page's bytes
 };
 
 }  // namespace
@@ -59,7 +22,7 @@ using romanize_1252 = romanize_on_code_page<1252>;
 
 TEST_F(romanize_1252, each_scheme_row_by_row)
 {
-    const scheme_row rows[] = {
+    const romanized_row rows[] = {
         // Cyrillic, ICAO Doc 9303.
         {"Russian", u"Москва", "Moskva"},
         {"Russian, capitals", u"МОСКВА", "MOSKVA"},
@@ -150,9 +113,9 @@ TEST_F(romanize_1252, each_scheme_row_by_row)
         {"control characters are blanks", u"А\r\nБ", "A  B"},
         {"one mark for a character beyond the BMP", u"Song \U0001F3B5!", "Song ?!"},
     };
-    for (const scheme_row& r : rows) {
+    for (const romanized_row& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(romanize(r.title), r.letters);
+        EXPECT_EQ(romanize(r.title), r.bytes);
     }
 }
 
@@ -180,7 +143,7 @@ TEST_F(romanize_1252, the_module_writes_the_title_in_letters_only_when_asked)
         for (const bool on : {true, false}) {
             SCOPED_TRACE(utf8_of(r.title) + (on ? ", Romanize=1" : ", Romanize absent"));
             restart();
-            ASSERT_NE(play(r.title, on ? "[Main]\r\nRomanize=1\r\n" : "[Main]\r\n"), 0u);
+            ASSERT_NE(play_title(r.title, on ? "[Main]\r\nRomanize=1\r\n" : "[Main]\r\n"), 0u);
             const std::string title = on ? r.letters : under_wine() && r.windows ? *r.windows : r.as_read;
             EXPECT_EQ(command({"vlc"}), -1);
             EXPECT_EQ(module_state.current_title, title);
@@ -195,7 +158,7 @@ TEST_F(romanize_1252, a_long_title_stays_within_254_bytes_cut_between_letters)
 {
     // 235 shch: the caption fits the read, the letters would not.
     const std::u16string title(235, u'щ');
-    play(title, "[Main]\r\nRomanize=1\r\n");
+    play_title(title, "[Main]\r\nRomanize=1\r\n");
     command({"vlc"});
     EXPECT_EQ(module_state.current_title.size(), 252u) << "63 whole shch";
     EXPECT_EQ(module_state.current_title.substr(248), "shch");
@@ -228,12 +191,12 @@ using romanize_1251 = romanize_on_code_page<1251>;
 
 TEST_F(romanize_1251, cyrillic_stays_cyrillic_and_the_rest_is_written_in_letters)
 {
-    const scheme_row rows[] = {
+    const romanized_row rows[] = {
         {"Cyrillic stays", u"Москва", "\xCC\xEE\xF1\xEA\xE2\xE0"},
         {"Greek in letters", u"Αθήνα", "Athina"},
         {"Latin marks the code page lacks", u"Łódź Straße", "Lodz Strasse"},
     };
-    expect_titles(rows);
+    expect_romanized(rows);
 }
 
 using romanize_932 = romanize_on_code_page<932>;
@@ -242,7 +205,7 @@ TEST_F(romanize_932, kana_stay_kana_and_hangul_is_written_in_letters)
 {
     // Greek letters the code page holds stay, and an accented one it lacks
     // becomes its base letter, so a word stays in one script.
-    const scheme_row rows[] = {
+    const romanized_row rows[] = {
         {"Greek keeps its letters, accents dropped", u"Αθήνα Ευρώπη",
          "\x83\x9F\x83\xC6\x83\xC5\x83\xCB\x83\xBF \x83\xA3\x83\xD2\x83\xCF\x83\xD6\x83\xCE\x83\xC5"},
         {"Cyrillic keeps its letters, marks dropped", u"Ѐ", "\x84" "E"},
@@ -252,21 +215,21 @@ TEST_F(romanize_932, kana_stay_kana_and_hangul_is_written_in_letters)
         {"kana stay beside Hangul", u"さ사", "\x82\xB3sa"},
         {"the long-vowel mark stays where the code page holds it", u"コーヒー", "\x83R\x81[\x83q\x81["},
     };
-    expect_titles(rows);
+    expect_romanized(rows);
 }
 
 using romanize_1250 = romanize_on_code_page<1250>;
 
 TEST_F(romanize_1250, central_european_windows_keeps_its_own_letters)
 {
-    const scheme_row rows[] = {
+    const romanized_row rows[] = {
         {"Serbian: every letter of its Latin alphabet", u"Ђорђе Балашевић Џеп",
          "\xD0or\xF0" "e Bala\x9A" "evi\xE6 D\x9E" "ep"},
         {"Belarusian: the soft l", u"Магілёў Гомель", "Mahiliou Homie\xE5"},
         {"Polish stays", u"Łódź", "\xA3\xF3" "d\x9F"},
         {"Latin marks 1250 lacks, one at a time", u"Nǚ Tiếng", "N\xFC Ti\xE9ng"},
     };
-    expect_titles(rows);
+    expect_romanized(rows);
 }
 
 using romanize_949 = romanize_on_code_page<949>;
@@ -277,12 +240,12 @@ TEST_F(romanize_949, a_word_whose_long_vowel_mark_korean_windows_lacks_is_writte
     bool held = true;
     to_ansi(u"ー", held);
     ASSERT_FALSE(held) << "949 lacks the long-vowel mark";
-    const scheme_row rows[] = {
+    const romanized_row rows[] = {
         {"the long-vowel mark is never lost", u"コーヒー パーティー ラーメン", "koohii paatii raamen"},
         {"kana without it stay kana", u"サクラ", "\xAB\xB5\xAB\xAF\xAB\xE9"},
         {"Hangul stays Hangul", u"사랑", "\xBB\xE7\xB6\xFB"},
     };
-    expect_titles(rows);
+    expect_romanized(rows);
 }
 
 using romanize_1258 = romanize_on_code_page<1258>;
@@ -291,9 +254,9 @@ TEST_F(romanize_1258, vietnamese_windows_keeps_every_vietnamese_letter)
 {
     // 1258 writes a tone as a mark of its own after the letter: acute 0xEC,
     // dot below 0xF2, tilde 0xDE.
-    const scheme_row rows[] = {
+    const romanized_row rows[] = {
         {"Tiếng Việt", u"Tiếng Việt", "Ti\xEA\xEC" "ng Vi\xEA\xF2" "t"},
         {"Nguyễn", u"Nguyễn", "Nguy\xEA\xDE" "n"},
     };
-    expect_titles(rows);
+    expect_romanized(rows);
 }

@@ -10,15 +10,6 @@
 
 namespace {
 
-const std::string suffix = " - VLC media player";
-
-// A title and its bytes with Romanize on.
-struct letters_row {
-    const char* name;
-    std::u16string title;
-    std::string bytes;
-};
-
 // VLC playing a title, its caption set as Unicode, with Romanize on or
 // off: what the tag, @vlc and @VLC-Check's line show.
 struct shown {
@@ -27,16 +18,10 @@ struct shown {
 
 struct titles_on_code_page : on_code_page {
     using on_code_page::on_code_page;
-    desk_window player = 0;
     shown play(std::u16string_view title, bool romanize)
     {
         restart();
-        write_ini(std::string("[Main]\r\nRomanize=") + (romanize ? "1" : "0") + "\r\n");
-        if (!player)
-            player = desk_open_player("QWidget", "placeholder");
-        desk_retitle_wide(player, utf8_of(title) + suffix);
-        load();
-        enable();
+        play_title(title, std::string("[Main]\r\nRomanize=") + (romanize ? "1" : "0") + "\r\n");
         command({"vlc"});
         command({"VLC-Check"});
         const lines l = calls();
@@ -59,16 +44,6 @@ struct titles_on_code_page : on_code_page {
                 escaped("[VLC] VLC plays in vlc.exe: " + check_title)};
     }
     static std::string escaped(const std::string& s) { return standin_escape(s.data(), s.size()); }
-    // Each row's title, played with Romanize on, gives the row's bytes.
-    template <class Rows>
-    void expect_letters(const Rows& rows)
-    {
-        for (const letters_row& r : rows) {
-            SCOPED_TRACE(r.name);
-            play(r.title, true);
-            EXPECT_EQ(module_state.current_title, r.bytes);
-        }
-    }
 };
 
 std::string times(int n, const std::string& s)
@@ -79,31 +54,46 @@ std::string times(int n, const std::string& s)
     return out;
 }
 
-// A title written composed and decomposed, and its bytes with Romanize on.
+// A title written composed and decomposed (a letter, then its marks, as
+// a file name made on another system arrives), and its bytes with Romanize
+// on: on 1252, which holds the western letters and ê but no tone; on
+// 1258, which writes a tone as a byte of its own after the letter (acute
+// 0xEC, dot below 0xF2); and on Windows' UTF-8 code page, composed.
 struct composed_row {
     const char* name;
     std::u16string composed, decomposed;
-    std::string bytes;
+    std::string on_1252, on_1258, on_65001;
+};
+
+const std::u16string viet = u"Vi\u1EC7t Ti\u1EBFng", tieng = u"Ti\u1EBFng Vi\u1EC7t";
+const composed_row composed_rows[] = {
+    {"Viet Tieng", viet, u"Vie\u0323\u0302t Tie\u0302\u0301ng", "Vi\xEAt Ti\xEAng", "Vi\xEA\xF2t Ti\xEA\xECng",
+     "Vi\xE1\xBB\x87t Ti\xE1\xBA\xBFng"},
+    {"dot below and circumflex in the other order", viet, u"Vie\u0302\u0323t Tie\u0302\u0301ng", "Vi\xEAt Ti\xEAng",
+     "Vi\xEA\xF2t Ti\xEA\xECng", "Vi\xE1\xBB\x87t Ti\xE1\xBA\xBFng"},
+    {"Beyonce", u"Beyonc\u00E9", u"Beyonce\u0301", "Beyonc\xE9", "Beyonc\xE9", "Beyonc\xC3\xA9"},
+    {"Motley Crue", u"M\u00F6tley Cr\u00FCe", u"Mo\u0308tley Cru\u0308e", "M\xF6tley Cr\xFC" "e",
+     "M\xF6tley Cr\xFC" "e", "M\xC3\xB6tley Cr\xC3\xBC" "e"},
+    {"Sigur Ros", u"Sigur R\u00F3s", u"Sigur Ro\u0301s", "Sigur R\xF3s", "Sigur R\xF3s", "Sigur R\xC3\xB3s"},
+    {"Tieng Viet", tieng, u"Tie\u0302\u0301ng Vie\u0323\u0302t", "Ti\xEAng Vi\xEAt", "Ti\xEA\xECng Vi\xEA\xF2t",
+     "Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t"},
 };
 
 template <unsigned page>
 struct titles : titles_on_code_page {
     titles() : titles_on_code_page(page) {}
-    void expect_rows(const std::vector<composed_row>& rows)
+    // Each row, composed and decomposed, gives its bytes on this code page.
+    void expect_composed(std::string composed_row::*bytes)
     {
-        for (const composed_row& r : rows) {
+        for (const composed_row& r : composed_rows) {
             for (const auto& [form, title] : {std::pair{"composed", r.composed}, std::pair{"decomposed", r.decomposed}}) {
                 SCOPED_TRACE(std::string(r.name) + ", " + form);
                 play(title, true);
-                EXPECT_EQ(module_state.current_title, r.bytes);
+                EXPECT_EQ(module_state.current_title, r.*bytes);
             }
         }
     }
 };
-
-// Vietnamese, and western names whose marks the file name kept apart.
-const std::u16string viet_composed = u"Vi\u1EC7t Ti\u1EBFng", viet_decomposed = u"Vie\u0323\u0302t Tie\u0302\u0301ng";
-const std::u16string tieng_composed = u"Ti\u1EBFng Vi\u1EC7t", tieng_decomposed = u"Tie\u0302\u0301ng Vie\u0323\u0302t";
 
 }  // namespace
 
@@ -111,43 +101,21 @@ using titles_1252 = titles<1252>;
 
 TEST_F(titles_1252, a_decomposed_title_keeps_the_marks_the_code_page_holds)
 {
-    expect_rows({
-        {"Viet Tieng", viet_composed, viet_decomposed, "Vi\xEAt Ti\xEAng"},
-        {"dot below and circumflex in the other order", viet_composed, u"Vie\u0302\u0323t Tie\u0302\u0301ng",
-         "Vi\xEAt Ti\xEAng"},
-        {"Beyonce", u"Beyonc\u00E9", u"Beyonce\u0301", "Beyonc\xE9"},
-        {"Motley Crue", u"M\u00F6tley Cr\u00FCe", u"Mo\u0308tley Cru\u0308e", "M\xF6tley Cr\xFC" "e"},
-        {"Sigur Ros", u"Sigur R\u00F3s", u"Sigur Ro\u0301s", "Sigur R\xF3s"},
-        {"Tieng Viet", tieng_composed, tieng_decomposed, "Ti\xEAng Vi\xEAt"},
-    });
+    expect_composed(&composed_row::on_1252);
 }
 
 using titles_1258 = titles<1258>;
 
 TEST_F(titles_1258, vietnamese_windows_keeps_every_letter_of_a_decomposed_title)
 {
-    // 1258 writes a tone as a byte of its own after the letter: acute 0xEC,
-    // dot below 0xF2.
-    expect_rows({
-        {"Viet Tieng", viet_composed, viet_decomposed, "Vi\xEA\xF2t Ti\xEA\xECng"},
-        {"Beyonce", u"Beyonc\u00E9", u"Beyonce\u0301", "Beyonc\xE9"},
-        {"Motley Crue", u"M\u00F6tley Cr\u00FCe", u"Mo\u0308tley Cru\u0308e", "M\xF6tley Cr\xFC" "e"},
-        {"Sigur Ros", u"Sigur R\u00F3s", u"Sigur Ro\u0301s", "Sigur R\xF3s"},
-        {"Tieng Viet", tieng_composed, tieng_decomposed, "Ti\xEA\xECng Vi\xEA\xF2t"},
-    });
+    expect_composed(&composed_row::on_1258);
 }
 
 using titles_65001 = titles<65001>;
 
 TEST_F(titles_65001, windows_utf8_code_page_shows_a_decomposed_title_composed)
 {
-    expect_rows({
-        {"Viet Tieng", viet_composed, viet_decomposed, "Vi\xE1\xBB\x87t Ti\xE1\xBA\xBFng"},
-        {"Beyonce", u"Beyonc\u00E9", u"Beyonce\u0301", "Beyonc\xC3\xA9"},
-        {"Motley Crue", u"M\u00F6tley Cr\u00FCe", u"Mo\u0308tley Cru\u0308e", "M\xC3\xB6tley Cr\xC3\xBC" "e"},
-        {"Sigur Ros", u"Sigur R\u00F3s", u"Sigur Ro\u0301s", "Sigur R\xC3\xB3s"},
-        {"Tieng Viet", tieng_composed, tieng_decomposed, "Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t"},
-    });
+    expect_composed(&composed_row::on_65001);
 }
 
 namespace {
@@ -216,14 +184,14 @@ TEST_F(titles_1252, belarusian_is_told_by_its_letters)
 {
     // Ukrainian's alphabet has no ё, ы or э, and Russian's no і: і with any
     // of them is Belarusian, as ў alone is.
-    const letters_row rows[] = {
+    const romanized_row rows[] = {
         {"Belarusian with its u with a breve", u"Магілёў", "Mahiliou"},
         {"Belarusian without it: i with yo", u"Зялёны гай і рака", "Zialiony haj i raka"},
         {"Belarusian without it: i with y", u"Рыба і вада", "Ryba i vada"},
         {"Ukrainian: i without them", u"Київ і Львів", "Kyiv i Lviv"},
         {"Russian: yo without i", u"Зелёный", "Zelenyi"},
     };
-    expect_letters(rows);
+    expect_romanized(rows);
 }
 
 namespace {
@@ -231,7 +199,7 @@ namespace {
 // A Cyrillic word with a letter the code page lacks is written whole in
 // Latin letters, by its language's system; a word the code page holds
 // stays Cyrillic.
-const letters_row one_script_a_word[] = {
+const romanized_row one_script_a_word[] = {
     {"Ukrainian", u"Київ", "Kyiv"},
     {"Serbian", u"Ђорђе", "Djordje"},
     {"Macedonian", u"Ѓорѓе", "Gjorgje"},
@@ -244,7 +212,7 @@ using titles_932 = titles<932>;
 
 TEST_F(titles_932, each_word_in_one_script)
 {
-    expect_letters(one_script_a_word);
+    expect_romanized(one_script_a_word);
     play(u"Київ Москва", true);
     EXPECT_EQ(module_state.current_title, "Kyiv \x84M\x84\x80\x84\x83\x84{\x84r\x84p") << "Moskva stays Cyrillic";
 }
@@ -268,7 +236,7 @@ using titles_949 = titles<949>;
 
 TEST_F(titles_949, each_word_in_one_script)
 {
-    expect_letters(one_script_a_word);
+    expect_romanized(one_script_a_word);
     play(u"Київ Москва", true);
     EXPECT_EQ(module_state.current_title, "Kyiv \xAC\xAE\xAC\xE0\xAC\xE3\xAC\xDC\xAC\xD3\xAC\xD1")
         << "Moskva stays Cyrillic";
