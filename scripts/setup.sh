@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on Debian 12, as root; run as
+# Installs what the build and the tests need on Debian 12, as root, and
+# the packages named after it (scripts/vlc-check.sh's player); run as
 # anyone else it prints the command to run first. On a kernel that runs no
 # 32-bit program at all, it also lets Wine's 32-bit loader run through
 # qemu-i386, after saying what it changes and how to undo it.
@@ -10,7 +11,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 # 12 lacks: python3 checks the generated tables against their scripts,
 # procps' pgrep finds the processes a stopped script ends.
 packages=(cmake g++ make googletest libgtest-dev mingw-w64 wine wine64 wine32:i386
-          clang libclang-rt-14-dev libbenchmark-dev zip unzip python3 procps)
+          clang libclang-rt-14-dev libbenchmark-dev zip unzip python3 procps "$@")
 
 install_missing() {  # PACKAGE...
   local missing=() p
@@ -26,7 +27,9 @@ install_missing() {  # PACKAGE...
     echo "  $cmd" >&2
     exit 1
   fi
-  echo "== setup: installing ${missing[*]}" >&2
+  local removable=()
+  for p in "${missing[@]}"; do [[ $p == i386-architecture ]] || removable+=("$p"); done
+  echo "== setup: installing ${missing[*]}${removable[*]:+ (to undo: apt-get remove ${removable[*]})}" >&2
   local log status=0
   log=$(mktemp)
   bash -c "$cmd" >"$log" 2>&1 || status=$?

@@ -26,21 +26,10 @@ if [[ $(id -u) -ne 0 ]]; then
   echo "vlc-check.sh: run it as root: it installs Debian's VLC and runs it as the user nobody" >&2
   exit 1
 fi
-scripts/setup.sh
+# The player, a virtual display to show it on and every locale, beside
+# what the build needs.
+scripts/setup.sh vlc vlc-l10n vlc-plugin-qt xvfb x11-utils xdotool locales-all
 source scripts/steps.sh
-
-packages=(vlc vlc-l10n vlc-plugin-qt xvfb x11-utils xdotool locales-all)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  step "installing ${missing[*]} (to undo: apt-get remove ${missing[*]})"
-  log=$(mktemp)
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >"$log" 2>&1 ||
-    { tail -n 30 "$log" >&2; rm -f "$log"; exit 1; }
-  rm -f "$log"
-fi
 
 scripts/wine-prefix.sh --check
 step "building win32: Tunecrier.dll, furn2.dll, hostsim.exe"
