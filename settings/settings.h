@@ -43,9 +43,9 @@ std::span<const setting_key> settings_keys();
 
 // Every key, each with its default where the file, the section or the key
 // is absent. A PlayerName that names nothing (any_name_in) reads as the
-// default. A list
-// (WinClass, PlayerName) that fills the value limit lost its end, so the
-// item after its last '|', cut off, is dropped. Never fails.
+// default. A list (WinClass, PlayerName) that fills the value limit lost
+// its end, so the item after its last '|', cut off, is dropped. Never
+// fails.
 settings_record load_settings(const text& path);
 // Every key but AA again (@VLC-Reload); auto_enable keeps its value.
 void reload_settings(const text& path, settings_record& settings);
