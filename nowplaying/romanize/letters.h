@@ -28,17 +28,30 @@ inline const character* at(const std::vector<character>& cs, std::size_t i)
     return i < cs.size() ? &cs[i] : nullptr;
 }
 
-// The text being written: whole pieces only, never past `most` bytes;
-// every control byte a blank. A letter's piece begins a letter; a
-// combining mark's piece belongs to the letter before it, and where it
-// does not fit, that letter goes too.
+// A title being written, romanized (romanize) or as the ANSI read gives it
+// (title_text): whole pieces only, never past `most` bytes. A letter's
+// piece begins a letter; a combining mark's piece belongs to the letter
+// before it, and where it does not fit, that letter goes too.
 struct writer {
     std::size_t most = text_limit;
+    bool blank_controls = true;  // every control byte a blank, as a romanized title writes it
     text out;
     bool full = false;
     std::size_t letter = 0;  // where the last letter begins
     void put(std::string_view piece);
     void put_mark(std::string_view piece);
+    // One byte that is a letter of its own (ASCII): put, without the walk.
+    void put_byte(char b)
+    {
+        if (full)
+            return;
+        if (out.size() + 1 > most) {
+            full = true;
+            return;
+        }
+        letter = out.size();
+        out += blank_controls && is_control_byte(static_cast<unsigned char>(b)) ? ' ' : b;
+    }
 };
 
 // ASCII letters in capitals.
