@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -89,12 +90,18 @@ desk_window desk_open_player(const std::string& window_class, const std::string&
                              const std::string& program)
 {
     player_process p{};
-    if (!start_child(program, "", p.child))
+    if (!start_child(program, "", p.child)) {
+        std::fprintf(stderr, "desk: could not start the player process %s: error %lu\n", program.c_str(),
+                     GetLastError());
         return 0;
+    }
     const std::string answer = tell(p, {"open", window_class, caption});
     if (answer.rfind("ok ", 0) == 0)
         p.window = reinterpret_cast<HWND>(std::stoull(answer.substr(3)));
     if (!p.window) {
+        // Said where the test's output shows it: the test sees only 0.
+        std::fprintf(stderr, "desk: the player process (%s) opened no window: \"%s\"\n", program.c_str(),
+                     answer.empty() ? "no answer" : answer.c_str());
         end_child(p.child);
         return 0;
     }

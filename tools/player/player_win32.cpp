@@ -2,8 +2,9 @@
 // VLC's main window is on a player's machine. It is told what to do on
 // standard input, one command a line, fields separated by a tab, texts
 // escaped (\\, \r, \n, \t, \xHH), and answers each command with a line
-// "ok" once it is done (the first one with "ok HWND"). A line may be of any
-// length.
+// "ok" once it is done (the first one with "ok HWND"; "failed ERROR" with
+// Windows' error code where the window could not be opened). A line may be
+// of any length.
 //
 //   open CLASS CAPTION   registers the class and opens the window (ANSI caption);
 //                        a Unicode window, as Qt's are, so its caption is
@@ -88,6 +89,7 @@ struct window_request {
     std::string window_class;
     std::string caption;
     HWND window = nullptr;
+    DWORD error = 0;  // GetLastError() where the window could not be opened
     HANDLE opened = nullptr;
 };
 
@@ -98,6 +100,8 @@ DWORD WINAPI window_thread(void* param)
     register_class(std::wstring(r->window_class.begin(), r->window_class.end()));  // ASCII
     r->window = CreateWindowExA(0, r->window_class.c_str(), r->caption.c_str(), WS_OVERLAPPEDWINDOW,
                                 0, 0, 200, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!r->window)
+        r->error = GetLastError();
     SetEvent(r->opened);
     MSG m;
     while (GetMessageW(&m, nullptr, 0, 0) > 0) {
@@ -158,7 +162,8 @@ int main()
             request.opened = CreateEventA(nullptr, TRUE, FALSE, nullptr);
             CloseHandle(CreateThread(nullptr, 0, window_thread, &request, 0, nullptr));
             WaitForSingleObject(request.opened, INFINITE);
-            answer("ok " + std::to_string(reinterpret_cast<std::uintptr_t>(request.window)));
+            answer(request.window ? "ok " + std::to_string(reinterpret_cast<std::uintptr_t>(request.window))
+                                  : "failed " + std::to_string(request.error));
         } else if (verb == "window" && f.size() == 4 && request.window) {
             another_window a{wide_of_utf8(f[1]), wide_of_utf8(f[2]), f[3] == "owned"};
             SendMessageW(request.window, open_another, 0, reinterpret_cast<LPARAM>(&a));
