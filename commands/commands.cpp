@@ -27,7 +27,7 @@ void announce_title()
     const settings_record& s = module_state.settings;
     const text line = module_state.current_title.empty()
                           ? s.say_none
-                          : fill_title(s.say, printable_title(module_state.current_title));
+                          : fill_title(s.say, module_state.current_title);
     f2_netoutline(line.c_str(), static_cast<std::int32_t>(line.size()));
 }
 
@@ -53,12 +53,12 @@ text fitted_line(const text& words, std::u16string_view window_text = {}, bool r
                  std::size_t most = SIZE_MAX, std::string_view closing = "")
 {
     const text start = "[VLC] " + printable_title(words);
-    const text whole = printable_title(title_text(window_text, romanize, most));
+    const text whole = title_text(window_text, romanize, most);
     if (start.size() + whole.size() + closing.size() <= text_limit)
         return start + whole + text(closing);
     if (start.size() > text_limit - 3)
         return cut_between_characters(start, text_limit - 3) + "...";
-    return start + printable_title(title_text(window_text, romanize, text_limit - 3 - start.size())) + "...";
+    return start + title_text(window_text, romanize, text_limit - 3 - start.size()) + "...";
 }
 
 void say(const text& line) { f2_speak(line.c_str()); }

@@ -28,8 +28,9 @@ text fill_title(const text& tmpl, const text& title);
 // line short of the length the host is given.
 constexpr bool is_control_byte(unsigned char b) { return b < 0x20 || b == 0x7F; }
 
-// The title as it may appear inside a line or a tag: every control byte a
-// blank.
+// A text read from a window (its class, its program) as it may appear
+// inside a line: every control byte a blank. A title needs none: it comes
+// from title_text with its control bytes blanked.
 text printable_title(const text& title);
 
 // The text's longest start of at most `most` bytes that ends between two

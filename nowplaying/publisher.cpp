@@ -21,7 +21,7 @@ void refresh_now_playing()
         if (std::optional<text> title = player_title(found, s.romanize)) {
             module_state.current_title = *title;
             if (!title->empty())
-                shown = fill_title(s.desc_tag, printable_title(*title));
+                shown = fill_title(s.desc_tag, *title);
         }
     }
 

@@ -12,7 +12,6 @@ text title_text(std::u16string_view title, bool romanize_it, std::size_t most)
         return romanize(title, most);
     writer w;
     w.most = most;
-    w.blank_controls = false;  // the title as read: each line blanks them as it is written
     bool held = false;
     for (std::size_t i = 0; i < title.size() && !w.full;) {
         if (title[i] < 0x80) {  // ASCII, the same in every code page, and no mark

@@ -11,5 +11,7 @@
 // Latin letters where the code page lacks it (romanize.h). At most `most`
 // bytes, cut between whole letters: a letter keeps the combining marks
 // after it (a tone byte of Vietnamese Windows, 1258; a mark's bytes in
-// UTF-8, 65001), and a double-byte or UTF-8 letter stays whole.
+// UTF-8, 65001), and a double-byte or UTF-8 letter stays whole. Every
+// control byte is a blank: the one place a title's control bytes become
+// blanks, so the title is the same with Romanize on or off.
 text title_text(std::u16string_view title, bool romanize, std::size_t most = text_limit);

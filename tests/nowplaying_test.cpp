@@ -44,7 +44,7 @@ std::vector<caption_row> caption_rows()
         {"lower-case suffix", "Song - vlc media player", false, false, "", "[Nothing playing]", "Song"},
         {"no marker", "Notepad", false, false, "", "[Nothing playing]"},
         {"bytes of 0x80 and above", high + suffix, true, true, high, "[#SM" + high + "#SM]"},
-        {"CR LF inside", "Line1\r\nSong" + suffix, true, true, "Line1\r\nSong", "[#SMLine1  Song#SM]"},
+        {"CR LF inside: a blank each", "Line1\r\nSong" + suffix, true, true, "Line1  Song", "[#SMLine1  Song#SM]"},
         {"254 characters", long_caption(254, 'a'), true, true, cut(254, 'a'), "[#SM" + cut(254, 'a') + "#SM]"},
         {"255 characters", long_caption(255, 'b'), true, true, cut(255, 'b'), "[#SM" + cut(255, 'b') + "#SM]"},
         {"300 characters, title cut", long_caption(300, 'c'), true, true, cut(300, 'c'), "[#SM" + cut(300, 'c') + "#SM]"},
@@ -99,7 +99,7 @@ TEST_P(caption, is_found_cut_and_shown)
                                    "desctag_reg -> #1",
                                    "desctag_set #1: " + standin_escape(r.tag.data(), r.tag.size())}));
     const std::string line = r.title.empty() ? ":is currently playing nothing."
-                                             : ":is now playing <i>" + printable_title(r.title) + "</i>#SM";
+                                             : ":is now playing <i>" + r.title + "</i>#SM";
     EXPECT_EQ(command({"vlc"}), -1);
     EXPECT_EQ(calls().back(), "netoutline (" + std::to_string(line.size()) + "): " +
                                   standin_escape(line.data(), line.size()));
@@ -130,7 +130,7 @@ TEST_F(probe, captions_no_window_can_hold_are_cut_as_any_other)
     };
     EXPECT_EQ(title_of(""), std::nullopt);
     EXPECT_EQ(title_of("- VLC media player"), std::nullopt);
-    EXPECT_EQ(title_of(std::string("A\0B", 3) + suffix), std::string("A\0B", 3));
+    EXPECT_EQ(title_of(std::string("A\0B", 3) + suffix), "A B") << "a NUL is a blank, as every control byte";
     EXPECT_EQ(title_of(std::string(5000, 'x') + suffix), std::string(254, 'x'));
 }
 

@@ -43,7 +43,7 @@ void writer::put_mark(std::string_view piece)
         return;
     }
     for (const char c : piece)
-        out += blank_controls && is_control_byte(static_cast<unsigned char>(c)) ? ' ' : c;
+        out += is_control_byte(static_cast<unsigned char>(c)) ? ' ' : c;
 }
 
 std::string upper(std::string s)

@@ -29,12 +29,12 @@ inline const character* at(const std::vector<character>& cs, std::size_t i)
 }
 
 // A title being written, romanized (romanize) or as the ANSI read gives it
-// (title_text): whole pieces only, never past `most` bytes. A letter's
+// (title_text): whole pieces only, never past `most` bytes, every control
+// byte a blank, whether romanized or not. A letter's
 // piece begins a letter; a combining mark's piece belongs to the letter
 // before it, and where it does not fit, that letter goes too.
 struct writer {
     std::size_t most = text_limit;
-    bool blank_controls = true;  // every control byte a blank, as a romanized title writes it
     text out;
     bool full = false;
     std::size_t letter = 0;  // where the last letter begins
@@ -50,7 +50,7 @@ struct writer {
             return;
         }
         letter = out.size();
-        out += blank_controls && is_control_byte(static_cast<unsigned char>(b)) ? ' ' : b;
+        out += is_control_byte(static_cast<unsigned char>(b)) ? ' ' : b;
     }
 };
 

@@ -46,7 +46,7 @@ void title_and_template(benchmark::State& state)
     for (auto _ : state) {
         found.naming = name_in_caption(found.wide, found.caption, "VLC media player");
         std::optional<text> title = player_title(found, false);
-        text shown = fill_title(tmpl, printable_title(*title));
+        text shown = fill_title(tmpl, *title);
         benchmark::DoNotOptimize(shown);
     }
 }

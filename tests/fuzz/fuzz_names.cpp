@@ -84,9 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (title) {
             if (title->size() > 254 || !ends_between_characters(*title))
                 std::abort();
-            for (const char c : printable_title(*title)) {
+            for (const char c : *title) {
                 const auto b = static_cast<unsigned char>(c);
-                if ((b >= 0x01 && b <= 0x1F) || b == 0x7F)
+                if (b <= 0x1F || b == 0x7F)
                     std::abort();
             }
         }

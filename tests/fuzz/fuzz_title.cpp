@@ -31,11 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (!title)
         return 0;
-    if (*title != caption.substr(0, std::min<std::size_t>(caption.size() - suffix.size(), text_limit)))
+    // The caption's start, every control byte a blank.
+    text expected = caption.substr(0, std::min<std::size_t>(caption.size() - suffix.size(), text_limit));
+    for (char& c : expected)
+        if (is_control_byte(static_cast<unsigned char>(c)))
+            c = ' ';
+    if (*title != expected)
         std::abort();
     for (const text& tmpl : {text("[#SM{title}#SM]"), text(":is now playing <i>{title}</i>#SM"),
                              text("{title}{title}")}) {
-        const text shown = fill_title(tmpl, printable_title(*title));
+        const text shown = fill_title(tmpl, *title);
         for (const char c : shown)
             if (is_control_byte(static_cast<unsigned char>(c)))
                 std::abort();
