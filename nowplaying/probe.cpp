@@ -180,11 +180,24 @@ player_window judge_window(window_handle window, const text& win_class, const pl
     player_window w;
     w.window = window;
     // The class first: most windows are not the player's, and their
-    // captions are then never read.
-    w.class_ok = class_matches(win_class, window_class(window).view());
-    w.owned = w.class_ok && window_is_owned(window);
-    if (how == reading::search && (!w.class_ok || w.owned))
+    // captions are then never read. VLC's main window classes let in a
+    // window of VLC's program whatever WinClass says: its program is asked
+    // only for a window of such a class that WinClass does not let in.
+    const class_name cls = window_class(window);
+    w.class_ok = class_matches(win_class, cls.view());
+    const bool vlc_class = !w.class_ok && class_matches(vlc_window_classes, cls.view());
+    if (how == reading::search && !w.class_ok && !vlc_class)
         return w;
+    w.owned = window_is_owned(window);
+    if (how == reading::search && w.owned)
+        return w;
+    if (vlc_class && !w.owned) {
+        w.program = window_program(window);
+        w.program_read = true;
+        w.class_ok = w.class_by_vlc = is_vlc_program(w.program);
+        if (how == reading::search && !w.class_ok)
+            return w;
+    }
     w.wide = window_caption(window);
     w.caption = to_ansi_text(w.wide);
     if (w.class_ok && !w.owned) {
@@ -193,8 +206,10 @@ player_window judge_window(window_handle window, const text& win_class, const pl
         // is asked only where they might name the caption.
         if (w.naming.is == caption_naming::unnamed &&
             (w.wide.find(u" - ") != std::u16string::npos || is_vlc_player_name(w.wide))) {
-            w.program = window_program(window);
-            w.program_read = true;
+            if (!w.program_read) {
+                w.program = window_program(window);
+                w.program_read = true;
+            }
             if (is_vlc_program(w.program))
                 w.naming = name_by_vlc(w.wide);
         }
@@ -324,16 +339,23 @@ bool survey_window(window_handle window, void* context)
     } else if (m.other) {
         m.look.why = window_look::not_vlc;
     } else if (w.owned) {
-        m.look.why = window_look::vlc_window;  // a dialog over its main window
-    } else if (!w.class_ok) {
-        // Where the release's classes take it, the zip's WinClass would
-        // find it; VLC's window of another class is none of its main windows.
-        m.look.why = class_matches(vlc_window_classes, m.look.window_class) ? window_look::class_in_the_zips
-                     : m.vlc                                                ? window_look::vlc_window
-                                                                            : window_look::not_main_window;
+        m.look.why = window_look::vlc_window;  // a dialog over its main window, whatever its class
     } else if (m.vlc) {
-        // No name VLC gives itself, and no " - ": nothing plays in it.
-        m.look.why = is_vlc_window_title(w.wide) ? window_look::vlc_window : window_look::vlc_untitled;
+        // VLC's main window classes qualify in VLC's program: a window of
+        // another class is none of its main windows; one of such a class
+        // has no " - " and no name the module knows, and nothing plays in it.
+        m.look.why = !w.class_ok || is_vlc_window_title(w.wide) ? window_look::vlc_window : window_look::vlc_untitled;
+    } else if (!w.class_ok) {
+        // Its program cannot be known, so its class must be in WinClass.
+        // The zip's WinClass would find it where the release's classes
+        // take it and the player's names name its caption; else its caption
+        // names no player, or its class is none of VLC's main windows.
+        const bool vlc_class = class_matches(vlc_window_classes, m.look.window_class);
+        m.look.why = !vlc_class ? window_look::not_main_window
+                     : name_in_caption(w.wide, w.caption, *s->names).is != caption_naming::unnamed
+                         ? window_look::class_in_the_zips
+                     : named ? window_look::no_ending
+                             : window_look::no_name;
     } else {
         m.look.why = named ? window_look::no_ending : window_look::no_name;
     }

@@ -76,7 +76,8 @@ caption_naming name_by_vlc(std::u16string_view caption);
 // One top-level window as the search judges it, fresh for every search.
 struct player_window {
     window_handle window = 0;    // 0: no window
-    bool class_ok = false;       // its class qualifies under the class pattern
+    bool class_ok = false;       // its class qualifies: under the class pattern, or as VLC's in VLC's program
+    bool class_by_vlc = false;   // let in as VLC's main window class in VLC's program, not by the pattern
     bool owned = false;          // it has an owner window: a dialog, which stays above its main window
     std::u16string wide;         // its caption, whole, as the window system stores it (when read)
     text caption;                // the same in the ANSI code page, as the ANSI read gives it
@@ -96,11 +97,13 @@ struct player_window {
 enum class reading { search, survey };
 
 // The one judgement of a window: its class first, then its owner, then its
-// caption, read whole, however long, without asking the window, matched
-// against the player's names; and only where they do not name it and
-// VLC's names might, its program, for a window of VLC's program is named
-// by VLC's names too (name_by_vlc). Where the program cannot be known,
-// only the player's names apply.
+// program where only VLC's main window classes (vlc_window_classes) let
+// the class in, for they do only in VLC's program; then its caption, read
+// whole, however long, without asking the window, matched against the
+// player's names; and only where they do not name it and VLC's names
+// might, its program, for a window of VLC's program is named by VLC's
+// names too (name_by_vlc). Where the program cannot be known, only the
+// class pattern and the player's names apply.
 player_window judge_window(window_handle window, const text& win_class, const player_names& names, reading how);
 
 // The one choice among the windows judged, offered in the window system's
@@ -146,7 +149,7 @@ struct window_look {
         behind_idle,        // it qualifies, plays nothing, and a window above it is found first
         vlc_window,         // one of VLC's own windows: a dialog, a title of VLC's own windows, or not of a main window's class
         vlc_untitled,       // VLC's, of a main window's class, with no " - " and no name the module knows
-        class_in_the_zips,  // its class does not qualify under WinClass, but does under the release's
+        class_in_the_zips,  // its program cannot be known, its class is not in WinClass but is in the release's, and a player's name names it
         not_main_window,    // its program cannot be known, and its class is none VLC's main window has
         no_name,            // its program cannot be known, and no player's name ends its caption
         no_ending,          // the same, and a player's name stands in its caption, but does not end it

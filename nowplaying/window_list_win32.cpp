@@ -2,8 +2,10 @@
 #include <windows.h>
 
 #include <exception>
+#include <string>
 
 #include "common/code_page.h"
+#include "nowplaying/program_query_win32.h"
 #include "nowplaying/window_list.h"
 
 namespace {
@@ -50,32 +52,84 @@ bool window_is_owned(window_handle window)
     return GetWindow(reinterpret_cast<HWND>(window), GW_OWNER) != nullptr;
 }
 
-text window_program(window_handle window)
+namespace {
+
+// The file name after the last separator of a path: a full Win32 path or
+// a device path (\Device\HarddiskVolume1\Program Files\VideoLAN\VLC\vlc.exe).
+text file_name_of(std::u16string_view path)
 {
-    DWORD process_id = 0;
-    GetWindowThreadProcessId(reinterpret_cast<HWND>(window), &process_id);
-    if (process_id == 0)
+    const std::size_t slash = path.find_last_of(u"\\/");
+    return to_ansi_text(slash == std::u16string_view::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
+
+program_query xp_program_query()
+{
+    // psapi.dll from the system folder alone, never from the host's folder
+    // or the working one. Loaded once and kept, as its function is.
+    static const program_query xp = [] {
+        program_query q;
+        char folder[MAX_PATH];
+        const UINT n = GetSystemDirectoryA(folder, MAX_PATH);
+        if (n == 0 || n >= MAX_PATH - 11)
+            return q;
+        const std::string path = std::string(folder, n) + "\\psapi.dll";
+        if (const HMODULE psapi = LoadLibraryA(path.c_str()))
+            q.image_file = reinterpret_cast<program_query::image_file_function>(
+                reinterpret_cast<void*>(GetProcAddress(psapi, "GetProcessImageFileNameW")));
+        return q;
+    }();
+    return xp;
+}
+
+program_query this_windows_program_query()
+{
+    static const program_query resolved = [] {
+        program_query q;
+        // From Windows Vista on; looked up, so that the module still loads
+        // on Windows XP.
+        q.full_name = reinterpret_cast<program_query::full_name_function>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleA("kernel32.dll"), "QueryFullProcessImageNameW")));
+        return q.full_name ? q : xp_program_query();
+    }();
+    return resolved;
+}
+
+program_query& program_query_in_use()
+{
+    static program_query in_use = this_windows_program_query();
+    return in_use;
+}
+
+text program_of_process(DWORD process_id, const program_query& query)
+{
+    if (process_id == 0 || (!query.full_name && !query.image_file))
         return {};
-    // From Windows Vista on; looked up here, so that the module still
-    // loads on Windows XP, where the name is not read.
-    using query_name = BOOL(WINAPI*)(HANDLE, DWORD, LPWSTR, PDWORD);
-    const auto query = reinterpret_cast<query_name>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "QueryFullProcessImageNameW")));
-    if (!query)
-        return {};
-    constexpr DWORD query_limited_information = 0x1000;  // PROCESS_QUERY_LIMITED_INFORMATION
-    const HANDLE process = OpenProcess(query_limited_information, FALSE, process_id);
+    constexpr DWORD query_limited_information = 0x1000;  // PROCESS_QUERY_LIMITED_INFORMATION, Vista on
+    const HANDLE process =
+        OpenProcess(query.full_name ? query_limited_information : PROCESS_QUERY_INFORMATION, FALSE, process_id);
     if (!process)
         return {};
     wchar_t path[1024];
     DWORD size = sizeof path / sizeof path[0];
-    const BOOL read = query(process, 0, path, &size);
+    if (query.full_name) {
+        if (!query.full_name(process, 0, path, &size))
+            size = 0;
+    } else {
+        size = query.image_file(process, path, size);
+    }
     CloseHandle(process);
-    if (!read)
+    if (size == 0 || size >= sizeof path / sizeof path[0])
         return {};
-    std::u16string_view full(reinterpret_cast<const char16_t*>(path), size);
-    const std::size_t slash = full.find_last_of(u"\\/");
-    return to_ansi_text(slash == std::u16string_view::npos ? full : full.substr(slash + 1));
+    return file_name_of(std::u16string_view(reinterpret_cast<const char16_t*>(path), size));
+}
+
+text window_program(window_handle window)
+{
+    DWORD process_id = 0;
+    GetWindowThreadProcessId(reinterpret_cast<HWND>(window), &process_id);
+    return program_of_process(process_id, program_query_in_use());
 }
 
 class_name window_class(window_handle window)

@@ -14,6 +14,8 @@ set(allowed_imports
   user32.dll:GetWindowThreadProcessId kernel32.dll:OpenProcess
   kernel32.dll:GetFileAttributesA kernel32.dll:IsDBCSLeadByteEx kernel32.dll:GetACP
   kernel32.dll:WideCharToMultiByte kernel32.dll:MultiByteToWideChar
+  # A window's program on Windows XP: psapi.dll from the system folder.
+  kernel32.dll:GetSystemDirectoryA kernel32.dll:LoadLibraryA kernel32.dll:GetProcAddress
   # MinGW's startup and the C++ runtime: exceptions and their unwinding
   # (the Rtl functions on x86_64; on i686 the unwind tables' registration,
   # GetModuleHandleA), guarded statics and thread-local storage on the

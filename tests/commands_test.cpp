@@ -74,7 +74,7 @@ TEST_F(commands, control_bytes_of_a_title_reach_the_line_as_blanks)
     take_calls();
     command({"vlc"});
     EXPECT_EQ(calls().back(), "netoutline (39): :is now playing <i>Evil  :quit  </i>#SM");
-    EXPECT_EQ(module_state.current_title, "Evil\r\n:quit\x01\x7F") << "the raw title is kept";
+    EXPECT_EQ(module_state.current_title, "Evil  :quit  ") << "blanked once, where the title is written";
     module_state.settings.say = "{title}\r\n";
     take_calls();
     command({"vlc"});
@@ -214,12 +214,12 @@ TEST_F(check_command, advice_to_turn_it_on_fits_how_it_was_loaded)
 
 TEST_F(check_command, a_long_caption_is_cut_to_the_line_after_the_reason)
 {
-    desk_open_player("Qt5QWindowIcon", std::string(4000, 'x') + suffix);
+    desk_open_player("Qt5QWindowIcon", std::string(4000, 'x') + suffix, "chat.exe");
     load();
     const lines l = check();
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[1].size(), 254u);
-    EXPECT_EQ(l[1].substr(0, 50), "[VLC] Class not in WinClass, but in the zip's: vlc");
+    EXPECT_EQ(l[1].substr(0, 52), "[VLC] Not VLC's window: chat.exe, Qt5QWindowIcon \"xx");
     EXPECT_EQ(l[1].substr(251), "...");
 }
 
@@ -241,14 +241,39 @@ TEST_F(check_command, with_no_vlc_shows_the_names_this_windows_can_show_and_coun
     EXPECT_EQ(l[3].substr(l[3].size() - tail.size()), tail) << "on code page 1252: " << l[3];
 }
 
-TEST_F(check_command, a_window_whose_program_cannot_be_known_may_be_vlcs)
+TEST_F(check_command, a_window_whose_program_cannot_be_known_is_judged_by_the_settings_alone)
 {
-    // As on Windows XP, or for another user's process: the line says VLC
-    // plays, and names no program.
-    const desk_window w = desk_open("QWidget", "Song" + suffix);
-    if (!window_program(w).empty())
-        GTEST_SKIP() << "runs where a window's program cannot be known (the stand-in desktop)";
-    load();
-    enable();
-    EXPECT_EQ(check(), (lines{enabled_line, "[VLC] VLC plays: Song"}));
+    // As for a process this one may not ask: WinClass and PlayerName alone
+    // say whether it is VLC's, and the line names no program. The zip's
+    // WinClass is advised only where it would find the window.
+    struct row {
+        const char* name;
+        std::string window_class, caption;
+        std::string line;
+    };
+    const row rows[] = {
+        {"plays under the defaults", "QWidget", "Song" + suffix, "[VLC] VLC plays: Song"},
+        {"VLC 3's class, which the zip's WinClass lets in", "Qt5QWindowIcon", "Song" + suffix,
+         "[VLC] Class not in WinClass, but in the zip's: Qt5QWindowIcon \"Song - VLC media player\""},
+        {"VLC 3's class, but no PlayerName name ends it", "Qt5QWindowIcon", "Lied - VLC Media Player",
+         "[VLC] No name from PlayerName in the title: Qt5QWindowIcon \"Lied - VLC Media Player\""},
+        {"VLC 3's class, and a name inside", "Qt5QWindowIcon", "VLC media player fans",
+         "[VLC] The title holds a name, but is neither the name nor ends in \" - \" and it: Qt5QWindowIcon "
+         "\"VLC media player fans\""},
+        {"a tooltip's class", "Qt5QWindowToolTipSaveBits", "VLC media player",
+         "[VLC] Not VLC's main window, by its class: Qt5QWindowToolTipSaveBits \"VLC media player\""},
+        {"the default class, no name", "QWidget", "Lied - VLC Media Player",
+         "[VLC] No name from PlayerName in the title: QWidget \"Lied - VLC Media Player\""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        restart();
+        desk_close_all();
+        const desk_window w = desk_open(r.window_class, r.caption);
+        if (!window_program(w).empty())
+            GTEST_SKIP() << "runs where a window's program cannot be known (the stand-in desktop)";
+        load();
+        enable();
+        EXPECT_EQ(check(), (lines{enabled_line, r.line}));
+    }
 }

@@ -115,8 +115,12 @@ inline std::vector<desktop> one_window_desktops()
         {"VLC 2 playing", "", {{"QWidget", "Song" + suffix}}, "Song", {"[VLC] VLC plays in vlc.exe: Song"}},
         {"a title too long for the line", "", {{"QWidget", long_title + suffix}}, std::string(254, 'c'),
          {"[VLC] VLC plays in vlc.exe: " + std::string(223, 'c') + "..."}},
-        {"a German VLC 3 under the defaults", "", {{"Qt5QWindowIcon", "Lied - VLC Media Player"}}, "",
-         {"[VLC] Class not in WinClass, but in the zip's: vlc.exe, Qt5QWindowIcon \"Lied - VLC Media Player\""}},
+        {"a German VLC 3 under the defaults", "", {{"Qt5QWindowIcon", "Lied - VLC Media Player"}}, "Lied",
+         {"[VLC] VLC plays in vlc.exe: Lied"}},
+        {"an idle VLC 3 under the defaults", "", {{"Qt5QWindowIcon", "VLC media player"}}, "",
+         {"[VLC] Nothing playing, the title is VLC's name alone: vlc.exe, Qt5QWindowIcon \"VLC media player\""}},
+        {"VLC's tooltip, never its main window", "", {{"Qt5QWindowToolTipSaveBits", "Song" + suffix}}, "",
+         {"[VLC] VLC's own window, not a title: vlc.exe, Qt5QWindowToolTipSaveBits \"Song" + suffix + "\""}},
         {"nothing at all", "", {}, "",
          {"[VLC] No window looks like VLC. Is VLC running, with \"Show playing item name in window title\" on?",
           "[VLC] WinClass=QWidget", "[VLC] PlayerName=VLC media player"}},
@@ -138,8 +142,10 @@ inline std::vector<desktop> one_window_desktops()
          {{"QWidget", "Telegram", "chat.exe"}}, "",
          {"[VLC] Another program's window is found first, let in by PlayerName (Telegram): chat.exe, QWidget "
           "\"Telegram\""}},
-        {"a caption with control bytes", "", {{"Qt5QWindowIcon", "A\r\nB\x7F" + suffix}}, "",
-         {"[VLC] Class not in WinClass, but in the zip's: vlc.exe, Qt5QWindowIcon \"A  B " + suffix + "\""}},
+        {"a caption with control bytes", "", {{"Qt5QWindowIcon", "A\r\nB\x7F" + suffix}}, "A  B ",
+         {"[VLC] VLC plays in vlc.exe: A  B "}},
+        {"a caption with control bytes in another program", "", {{"Qt5QWindowIcon", "A\r\nB\x7F" + suffix, "chat.exe"}},
+         "", {"[VLC] Not VLC's window: chat.exe, Qt5QWindowIcon \"A  B " + suffix + "\""}},
         {"VLC in Bengali, with a Unicode settings file", utf16le_file(u"[Main]\r\nPlayerName=" + bengali + u"\r\n"),
          {{"QWidget", "Song - " + utf8_of(bengali)}}, "Song", {"[VLC] VLC plays in vlc.exe: Song"}},
         {"a Croatian VLC 3.0.24", sample_settings(), {{"Qt5QWindowIcon", "Pjesma - Izvođač medija VLC"}}, "Pjesma",
@@ -160,9 +166,9 @@ inline std::vector<desktop> many_window_desktops()
     const std::string sample = sample_settings();
     const std::string vlc4 = "Qt680QWindowIcon";
     const std::string qt5 = "Qt5QWindowIcon";
-    std::vector<desktop_window> six_clips;
+    std::vector<desktop_window> six_clips;  // a chat program on VLC 3's toolkit
     for (int i = 0; i < 6; ++i)
-        six_clips.push_back({qt5, "Clip " + std::to_string(i) + suffix});
+        six_clips.push_back({qt5, "Clip " + std::to_string(i) + suffix, "chat.exe"});
     std::vector<desktop_window> five = {{"QWidget", "Other" + suffix}, {"QWidget", "VLC media player"}};
     five.insert(five.end(), six_clips.begin(), six_clips.end());
     return {
@@ -181,6 +187,12 @@ inline std::vector<desktop> many_window_desktops()
          {"[VLC] Nothing playing, the title is VLC's name alone: vlc.exe, " + vlc4 + " \"VLC media player\"",
           "[VLC] VLC's own window, not a title: vlc.exe, " + vlc4 + " \"Preferences - VLC media player\"",
           "[VLC] VLC's own window, not a title: vlc.exe, " + vlc4 + " \"Messages - VLC media player\""}},
+        // 1.0.3's file lets in VLC 2's class alone: VLC 4's main window is
+        // found all the same, and the dialog it owns is one of VLC's own.
+        {"an idle VLC 4 under a dialog it owns, with 1.0.3's file", "[Main]\r\nWinClass=QWidget\r\n",
+         {{vlc4, "VLC media player"}, dialog(vlc4, "Preferences" + suffix)}, "",
+         {"[VLC] Nothing playing, the title is VLC's name alone: vlc.exe, " + vlc4 + " \"VLC media player\"",
+          "[VLC] VLC's own window, not a title: vlc.exe, " + vlc4 + " \"Preferences" + suffix + "\""}},
         {"VLC 4 playing under its dialogs", sample,
          {{vlc4, "Song" + suffix}, frame(vlc4, "Messages" + suffix), dialog(vlc4, "Preferences" + suffix)}, "Song",
          {"[VLC] VLC plays in vlc.exe: Song"}},
@@ -209,9 +221,9 @@ inline std::vector<desktop> many_window_desktops()
         {"more windows than a check shows", "", five, "",
          {"[VLC] Idle, and hides a VLC behind it that plays; close this one: vlc.exe, QWidget \"VLC media player\"",
           "[VLC] Plays, but a window above it is found first: vlc.exe, QWidget \"Other" + suffix + "\"",
-          "[VLC] Class not in WinClass, but in the zip's: vlc.exe, Qt5QWindowIcon \"Clip 5" + suffix + "\"",
-          "[VLC] Class not in WinClass, but in the zip's: vlc.exe, Qt5QWindowIcon \"Clip 4" + suffix + "\"",
-          "[VLC] Class not in WinClass, but in the zip's: vlc.exe, Qt5QWindowIcon \"Clip 3" + suffix + "\"",
+          "[VLC] Not VLC's window: chat.exe, Qt5QWindowIcon \"Clip 5" + suffix + "\"",
+          "[VLC] Not VLC's window: chat.exe, Qt5QWindowIcon \"Clip 4" + suffix + "\"",
+          "[VLC] Not VLC's window: chat.exe, Qt5QWindowIcon \"Clip 3" + suffix + "\"",
           "[VLC] And 3 more windows look like VLC, not shown."}},
     };
 }

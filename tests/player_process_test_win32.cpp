@@ -10,6 +10,7 @@
 
 #include "tests/module_fixture.h"
 #include "tests/system.h"
+#include "nowplaying/program_query_win32.h"
 #include "tools/desk/desk_win32.h"
 
 namespace {
@@ -101,8 +102,7 @@ TEST_F(player_process, vlc_check_is_not_held_up_by_a_hung_player)
     const double check_ms = milliseconds_since(start);
     const lines l = take_calls();
     ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(l[1], "speak: [VLC] Class not in WinClass, but in the zip's: vlc.exe, Qt5QWindowIcon \"Lied - VLC Media "
-                    "Player\"");
+    EXPECT_EQ(l[1], "speak: [VLC] VLC plays in vlc.exe: Lied");
     EXPECT_LT(check_ms, 1000.0);
     std::printf("[ figures  ] @VLC-Check with a hung player: %.2f ms\n", check_ms);
 }
@@ -211,4 +211,36 @@ TEST_F(vlc3, is_found_in_the_players_language_through_the_sample_settings)
     }
     EXPECT_NE(ran, "");
     std::printf("[ figures  ] code page %u: VLC found in %s\n", GetACP(), ran.c_str());
+}
+
+// Windows XP has no QueryFullProcessImageNameW: the module then asks
+// psapi's GetProcessImageFileNameW. Wine has both, so the test sets XP's
+// query where the module looks, and plays a German VLC 3 with no
+// settings file, whose class and name only VLC's program lets in.
+TEST_F(player_process, vlcs_program_is_known_the_way_windows_xp_tells_it)
+{
+    const desk_window player = desk_open_player("Qt5QWindowIcon", "Lied - VLC Media Player");
+    ASSERT_NE(player, 0u);
+    DWORD process_id = 0;
+    GetWindowThreadProcessId(reinterpret_cast<HWND>(player), &process_id);
+    ASSERT_NE(process_id, 0u);
+
+    const program_query xp = xp_program_query();
+    ASSERT_NE(xp.image_file, nullptr) << "psapi's function, from the system folder";
+    EXPECT_EQ(xp.full_name, nullptr);
+    EXPECT_EQ(program_of_process(process_id, xp), "vlc.exe");
+    EXPECT_EQ(program_of_process(process_id, this_windows_program_query()), "vlc.exe");
+    EXPECT_EQ(program_of_process(process_id, program_query{}), "") << "no query: no program";
+    EXPECT_EQ(program_of_process(0, xp), "") << "no process";
+
+    const program_query before = program_query_in_use();
+    program_query_in_use() = xp;
+    load();
+    enable();
+    EXPECT_EQ(command({"vlc"}), -1);
+    EXPECT_EQ(calls().back(), "netoutline (30): :is now playing <i>Lied</i>#SM");
+    take_calls();
+    EXPECT_EQ(command({"VLC-Check"}), -1);
+    EXPECT_EQ(calls().back(), "speak: [VLC] VLC plays in vlc.exe: Lied");
+    program_query_in_use() = before;
 }
