@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Writes the release's sample settings file (default packaging/ROVIriv.ini):
-# the module's own texts, VLC's main window classes as WinClass (taken from
-# nowplaying/vlc_names.h, where the module keeps them), and Romanize on. It
-# lists no PlayerName: the module knows every name VLC gives itself, for a
-# window of VLC's program. Saved as UTF-16LE with its byte-order mark and
+# the module's own texts, AA on, VLC's main window classes as WinClass
+# (taken from nowplaying/vlc_names.h, where the module keeps them; for a
+# window of VLC's program the module knows them anyway), and Romanize on,
+# as the module's own default is. It lists no PlayerName: the module knows
+# every name VLC gives itself, for a window of VLC's program. Saved as UTF-16LE with its byte-order mark and
 # CR LF line ends, the one encoding that Windows' profile functions read
 # right whatever the player's code page is, and the one in which the
 # module matches names in scripts no ANSI code page holds, should a player
@@ -17,10 +18,12 @@ classes=$(sed -n 's/^constexpr std::string_view vlc_window_classes = "\(.*\)";$/
 {
   printf '\xFF\xFE'
   sed 's/$/\r/' <<TEXT | iconv -f UTF-8 -t UTF-16LE
-; Tunecrier's settings, as the release ships them: they find VLC 2, 3 and 4,
-; plain or with skins, in every language VLC speaks.
-; The module's own defaults, for any key this file leaves out, are
-; WinClass=QWidget, which finds only VLC 2, AA=0 and Romanize=0.
+; Tunecrier's settings. Tunecrier needs no settings file: by itself it finds
+; VLC 2, 3 and 4, plain or with skins, in every language VLC speaks, and
+; writes a title in a script your Windows cannot show in Latin letters.
+; This file asks the client to turn Tunecrier on at every start (AA=1),
+; and says what each key does. For a key it leaves out, Tunecrier takes
+; its own default: AA=0, WinClass=QWidget, Romanize=1.
 ; Keep this file Unicode when you edit it (Notepad keeps it so).
 [Main]
 ; 1: ask the host to enable Tunecrier when it loads; 0: wait to be enabled.
@@ -34,20 +37,25 @@ Say=:is now playing <i>{title}</i>#SM
 DescNone=[Nothing playing]
 ; Line @vlc sends while nothing plays (sent as written)
 SayNone=:is currently playing nothing.
-; Window class of VLC's main window: QWidget in VLC 2, Qt5QWindowIcon or
+; Window classes of VLC's main window: QWidget in VLC 2, Qt5QWindowIcon or
 ; Qt5152QWindowIcon (and so on) in VLC 3 and Qt 6's in VLC 4,
 ; Qt*QWindowOwnDCIcon when Qt draws with OpenGL, SkinWindowClass with skins.
+; Tunecrier knows them all for a window of VLC's own program (vlc.exe),
+; whatever this line says. A class here counts for a window of any
+; program, and alone decides where Windows does not say which program a
+; window belongs to (a VLC run by another Windows user, say).
 ; | separates alternatives; * stands for any run of characters.
 WinClass=$classes
 ; Tunecrier knows every name VLC gives itself, in every language, for a
 ; window of VLC's own program (vlc.exe): nothing to list here. PlayerName
 ; adds names, for windows of any program, | between them: a VLC run under
-; another program name, say, or VLC on Windows XP, which does not tell
-; which program a window belongs to. Tunecrier only reads this key.
+; another program name, say, or by another Windows user, whose window
+; Windows may not say is VLC's. Tunecrier only reads this key.
 ;PlayerName=VLC media player
-; 1: a title in a script your Windows cannot show (Russian or Japanese on
-; an English Windows, say) is written in Latin letters instead of "?";
-; 0: as Windows shows it. Tunecrier only reads this key.
+; 1 (Tunecrier's own default): a title in a script your Windows cannot
+; show (Russian or Japanese on an English Windows, say) is written in
+; Latin letters instead of "?"; only the letters your Windows lacks
+; change. 0: as Windows shows it. Tunecrier only reads this key.
 Romanize=1
 TEXT
 } > "$out.tmp"

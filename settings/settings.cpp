@@ -27,7 +27,7 @@ const setting_key keys[] = {
      .list = true},
     {.key = "PlayerName", .def = "VLC media player", .field = &settings_record::player_name, .reloaded = true,
      .list = true, .needs_a_name = true, .unicode = &settings_record::player_name_unicode},
-    {.key = "Romanize", .def = "0", .flag = &settings_record::romanize, .reloaded = true},
+    {.key = "Romanize", .def = "1", .flag = &settings_record::romanize, .reloaded = true},
 };
 
 // A list the value limit cut short ends in a fragment of an item ("V" of

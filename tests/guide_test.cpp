@@ -141,7 +141,7 @@ TEST_F(guide, gives_each_key_with_the_default_the_module_reads)
                             {"Romanize", s.romanize ? "1" : "0"},
                         }));
     EXPECT_EQ(defaults.at("AA"), "0");
-    EXPECT_EQ(defaults.at("Romanize"), "0");
+    EXPECT_EQ(defaults.at("Romanize"), "1");
 }
 
 TEST_F(guide, gives_every_name_of_every_language_as_the_names_table_has_it)

@@ -119,12 +119,12 @@ TEST_F(romanize_1252, each_scheme_row_by_row)
     }
 }
 
-TEST_F(romanize_1252, the_module_writes_the_title_in_letters_only_when_asked)
+TEST_F(romanize_1252, the_module_writes_the_title_in_letters_unless_told_not_to)
 {
     struct row {
         std::u16string title;
-        std::string letters;  // with Romanize=1
-        std::string as_read;  // without: as the ANSI read gives it, natively
+        std::string letters;  // with Romanize=1, or no Romanize at all
+        std::string as_read;  // with Romanize=0: as the ANSI read gives it, natively
         std::optional<std::string> windows = {};  // where Windows gives a look-alike instead
     };
     const row rows[] = {
@@ -139,12 +139,22 @@ TEST_F(romanize_1252, the_module_writes_the_title_in_letters_only_when_asked)
         {u"東京", "??", "??"},
         {u"Song \U0001F3B5", "Song ?", "Song ?", "Song ??"},
     };
+    struct file {
+        const char* name;
+        std::string settings;
+        bool letters;
+    };
+    const file files[] = {
+        {"Romanize=1", "[Main]\r\nRomanize=1\r\n", true},
+        {"Romanize absent", "[Main]\r\n", true},
+        {"Romanize=0", "[Main]\r\nRomanize=0\r\n", false},
+    };
     for (const row& r : rows) {
-        for (const bool on : {true, false}) {
-            SCOPED_TRACE(utf8_of(r.title) + (on ? ", Romanize=1" : ", Romanize absent"));
+        for (const file& f : files) {
+            SCOPED_TRACE(utf8_of(r.title) + ", " + f.name);
             restart();
-            ASSERT_NE(play_title(r.title, on ? "[Main]\r\nRomanize=1\r\n" : "[Main]\r\n"), 0u);
-            const std::string title = on ? r.letters : under_wine() && r.windows ? *r.windows : r.as_read;
+            ASSERT_NE(play_title(r.title, f.settings), 0u);
+            const std::string title = f.letters ? r.letters : under_wine() && r.windows ? *r.windows : r.as_read;
             EXPECT_EQ(command({"vlc"}), -1);
             EXPECT_EQ(module_state.current_title, title);
             const std::string line = ":is now playing <i>" + title + "</i>#SM";
@@ -181,7 +191,8 @@ TEST_F(romanize_1252, is_read_like_aa_at_load_and_by_reload_and_never_written)
     std::filesystem::remove(ini_file());
     restart();
     load();
-    module_state.settings.romanize = true;
+    EXPECT_TRUE(module_state.settings.romanize) << "on where the file does not say";
+    module_state.settings.romanize = false;
     unload();
     EXPECT_EQ(ini_read(settings_path(), "Main", "Romanize", "absent"), "absent")
         << "a file without it does not gain it";
