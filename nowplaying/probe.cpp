@@ -185,19 +185,16 @@ player_window judge_window(window_handle window, const text& win_class, const pl
     // only for a window of such a class that WinClass does not let in.
     const class_name cls = window_class(window);
     w.class_ok = class_matches(win_class, cls.view());
-    const bool vlc_class = !w.class_ok && class_matches(vlc_window_classes, cls.view());
-    if (how == reading::search && !w.class_ok && !vlc_class)
+    if (!w.class_ok && class_matches(vlc_window_classes, cls.view())) {
+        w.program = window_program(window);
+        w.program_read = true;
+        w.class_ok = w.class_by_vlc = is_vlc_program(w.program);
+    }
+    if (how == reading::search && !w.class_ok)
         return w;
     w.owned = window_is_owned(window);
     if (how == reading::search && w.owned)
         return w;
-    if (vlc_class && !w.owned) {
-        w.program = window_program(window);
-        w.program_read = true;
-        w.class_ok = w.class_by_vlc = is_vlc_program(w.program);
-        if (how == reading::search && !w.class_ok)
-            return w;
-    }
     w.wide = window_caption(window);
     w.caption = to_ansi_text(w.wide);
     if (w.class_ok && !w.owned) {

@@ -96,11 +96,11 @@ struct player_window {
 // windows are not the player's; the survey reads every window.
 enum class reading { search, survey };
 
-// The one judgement of a window: its class first, then its owner, then its
-// program where only VLC's main window classes (vlc_window_classes) let
-// the class in, for they do only in VLC's program; then its caption, read
-// whole, however long, without asking the window, matched against the
-// player's names; and only where they do not name it and VLC's names
+// The one judgement of a window: its class first, and its program only
+// where VLC's main window classes (vlc_window_classes) take a class the
+// pattern does not, for they let it in only in VLC's program; then its
+// owner; then its caption, read whole, however long, without asking the
+// window, matched against the player's names; and only where they do not name it and VLC's names
 // might, its program, for a window of VLC's program is named by VLC's
 // names too (name_by_vlc). Where the program cannot be known, only the
 // class pattern and the player's names apply.

@@ -37,9 +37,9 @@ std::u16string window_caption(window_handle window);
 bool window_is_owned(window_handle window);
 
 // The file name of the program whose process owns the window ("vlc.exe"),
-// as the window system names it; empty where it cannot be had (Windows XP,
-// or a process this one may not ask). Asks the process with the least
-// rights that give the name, and never the window.
+// as the window system names it; empty where it cannot be had (a process
+// this one may not ask). Asks the process with the least rights that give
+// the name, and never the window; within one enumeration, a process once.
 text window_program(window_handle window);
 
 // A class name as read, held in a buffer of its own: reading one, as the

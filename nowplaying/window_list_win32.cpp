@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "common/code_page.h"
@@ -9,6 +10,24 @@
 #include "nowplaying/window_list.h"
 
 namespace {
+
+// The programs of the last processes asked, within one enumeration: a
+// program's windows mostly come one after another, and a process's
+// program cannot change while it lives. Forgotten when an enumeration
+// starts, so that a process id Windows gives anew is asked again.
+struct asked_program {
+    DWORD process_id = 0;
+    text program;
+};
+asked_program asked[8];  // the hooks run one at a time
+std::size_t next_asked = 0;
+
+void forget_asked_programs()
+{
+    for (asked_program& a : asked)
+        a = {};
+    next_asked = 0;
+}
 
 struct enumeration {
     window_visitor visit;
@@ -33,6 +52,7 @@ BOOL CALLBACK visit_window(HWND window, LPARAM param)
 void enumerate_windows(window_visitor visit, void* context)
 {
     enumeration e{visit, context, nullptr};
+    forget_asked_programs();
     EnumWindows(visit_window, reinterpret_cast<LPARAM>(&e));
     if (e.failure)
         std::rethrow_exception(e.failure);
@@ -129,7 +149,14 @@ text window_program(window_handle window)
 {
     DWORD process_id = 0;
     GetWindowThreadProcessId(reinterpret_cast<HWND>(window), &process_id);
-    return program_of_process(process_id, program_query_in_use());
+    if (process_id == 0)
+        return {};
+    for (const asked_program& a : asked)
+        if (a.process_id == process_id)
+            return a.program;
+    asked_program& a = asked[next_asked++ % std::size(asked)];
+    a = {process_id, program_of_process(process_id, program_query_in_use())};
+    return a.program;
 }
 
 class_name window_class(window_handle window)

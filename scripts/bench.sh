@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures what the module costs its host and prints the figures: natively
 # with Google Benchmark, and in the 32- and 64-bit DLL builds under Wine the
-# refresh against one pass over another process's 200 windows, a VLC with
-# a 300-character caption below them. Fails when a refresh costs more than
+# refresh against one pass over 221 windows of other processes: 200 of
+# VLC's program with its main window, a 300-character caption, below them,
+# and on top 20 of a chat program with VLC 3's class, Qt5QWindowIcon. Fails when a refresh costs more than
 # 1.15 times the least any probe can do (reading every window's class
 # once) with the default settings, or 1.25 times with the sample's.
 set -euo pipefail

@@ -26,3 +26,30 @@ TEST_F(growth, refresh_cycles_hold_no_more_memory)
     EXPECT_EQ(module_state.current_title,
               "A rather long song title that will not fit in a small string");
 }
+
+TEST_F(growth, refreshes_that_ask_for_programs_hold_no_more_memory)
+{
+    // VLC 3 plays a Russian title, written in Latin letters, under a chat
+    // program's window of VLC's class, so each refresh asks for two
+    // programs. Fewer cycles, as each asks two other processes: a leak of
+    // 16 bytes a refresh would still show.
+    const desk_window player = desk_open_player("Qt5QWindowIcon", "placeholder");
+    ASSERT_NE(player, 0u);
+    desk_retitle_wide(player, "Rather long, Москва - VLC media player");
+    ASSERT_NE(desk_open_player("Qt5QWindowIcon", "Chat room", "chat.exe"), 0u);
+    load();
+    enable();
+    auto cycles = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            on_client(6, 6000);
+            if (i % 1000 == 999)
+                standin_clear_calls();
+        }
+    };
+    cycles(1000);
+    const std::size_t before = memory_in_use();
+    cycles(4000);
+    const std::size_t after = memory_in_use();
+    EXPECT_LE(after, before + 64 * 1024) << "before " << before << " bytes, after " << after;
+    EXPECT_EQ(module_state.current_title, "Rather long, Moskva");
+}

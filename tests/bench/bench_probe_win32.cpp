@@ -1,6 +1,8 @@
 // What a refresh costs the host under a real window system, with 200 other
-// top-level windows open and, below them all, a Russian VLC 3.0.24 playing
-// a title of 281 characters: against one EnumWindows pass that reads every
+// top-level windows of VLC's program open, above them 20 windows of a chat
+// program on VLC 3's toolkit (class Qt5QWindowIcon, whose program the
+// module must ask for, as VLC's main window has that class), and below
+// them all a Russian VLC 3.0.24 playing a title of 281 characters: against one EnumWindows pass that reads every
 // window's caption and class, and against the least any probe can do, one
 // pass that reads every window's class. Its name is none the settings
 // list, so the module asks for the window's program and finds the name in
@@ -8,9 +10,10 @@
 // least with the default settings, or more than 1.25 times with the
 // release's sample settings (four class alternatives, Romanize on). Also
 // how long the DLL takes to load. As on a player's desktop, the windows
-// belong to another process, VLC's: a copy of this program named vlc.exe,
-// started with --windows N, opens them and keeps them until its input
-// closes.
+// belong to other processes: a copy of this program named vlc.exe,
+// started with --windows N, opens VLC's, and one named chat.exe, started
+// with --qt-windows N, the chat program's; each keeps them until its
+// input closes.
 #include <windows.h>
 
 #include <algorithm>
@@ -65,8 +68,35 @@ DWORD WINAPI end_when_input_closes(void*)
     ExitProcess(0);
 }
 
-// The other process: opens the windows, says so, and pumps their messages
-// until its input closes.
+// Says the windows are open, and pumps their messages until the input
+// closes.
+int pump_until_input_closes()
+{
+    CloseHandle(CreateThread(nullptr, 0, end_when_input_closes, nullptr, 0, nullptr));
+    std::printf("ready\n");
+    std::fflush(stdout);
+    MSG m;
+    while (GetMessageA(&m, nullptr, 0, 0) > 0)
+        DispatchMessageA(&m);
+    return 0;
+}
+
+// The chat program: Unicode windows of Qt 5's class, captioned as chat
+// rooms.
+int keep_qt_windows(int count)
+{
+    WNDCLASSW qt_class{};
+    qt_class.lpfnWndProc = DefWindowProcW;
+    qt_class.hInstance = GetModuleHandleW(nullptr);
+    qt_class.lpszClassName = L"Qt5QWindowIcon";
+    RegisterClassW(&qt_class);
+    for (int i = 0; i < count; ++i)
+        CreateWindowExW(0, L"Qt5QWindowIcon", (L"Chat room " + std::to_wstring(i)).c_str(), WS_OVERLAPPEDWINDOW, 0,
+                        0, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return pump_until_input_closes();
+}
+
+// VLC's program: its main window, and the other windows above it.
 int keep_windows(int count)
 {
     WNDCLASSA wc{};
@@ -92,13 +122,7 @@ int keep_windows(int count)
         CreateWindowExA(0, ("BenchWindow" + std::to_string(i % 20)).c_str(),
                         ("Some window " + std::to_string(i)).c_str(), WS_OVERLAPPEDWINDOW, 0, 0,
                         200, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    CloseHandle(CreateThread(nullptr, 0, end_when_input_closes, nullptr, 0, nullptr));
-    std::printf("ready\n");
-    std::fflush(stdout);
-    MSG m;
-    while (GetMessageA(&m, nullptr, 0, 0) > 0)
-        DispatchMessageA(&m);
-    return 0;
+    return pump_until_input_closes();
 }
 
 double median(std::vector<double> v)
@@ -113,18 +137,22 @@ int main(int argc, char** argv)
 {
     if (argc > 2 && std::string(argv[1]) == "--windows")
         return keep_windows(std::atoi(argv[2]));
+    if (argc > 2 && std::string(argv[1]) == "--qt-windows")
+        return keep_qt_windows(std::atoi(argv[2]));
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
-    // VLC's program: a copy of this one, in a folder of its own, removed
-    // again at the end.
+    // VLC's program and the chat program: copies of this one, in a folder
+    // of their own, removed again at the end. The chat program's windows
+    // open last, so they are on top.
     const std::string folder = program_folder() + "bench-vlc";
-    const std::string vlc = folder + "\\vlc.exe";
+    const std::string vlc = folder + "\\vlc.exe", chat = folder + "\\chat.exe";
     char self[MAX_PATH];
     GetModuleFileNameA(nullptr, self, MAX_PATH);
     CreateDirectoryA(folder.c_str(), nullptr);
-    child_process windows;
+    child_process windows, chat_windows;
     if (!CopyFileA(self, vlc.c_str(), FALSE) || !start_child("bench-vlc\\vlc.exe", "--windows 200", windows) ||
-        ask_child(windows, "") != "ready") {
-        std::printf("cannot open VLC's windows in a process of its own\n");
+        ask_child(windows, "") != "ready" || !CopyFileA(self, chat.c_str(), FALSE) ||
+        !start_child("bench-vlc\\chat.exe", "--qt-windows 20", chat_windows) || ask_child(chat_windows, "") != "ready") {
+        std::printf("cannot open VLC's and the chat program's windows in processes of their own\n");
         return 1;
     }
 
@@ -137,7 +165,7 @@ int main(int argc, char** argv)
         double most;  // refresh / class-only pass
     };
     const setup setups[] = {
-        {"default settings", "QWidget", "VLC media player", {}, false, 1.15},
+        {"default settings", "QWidget", "VLC media player", {}, true, 1.15},
         {"the release's sample settings", ini_read(sample, "Main", "WinClass", "?"),
          ini_read(sample, "Main", "PlayerName", "?"), ini_read_unicode(sample, "Main", "PlayerName").value_or(u""),
          ini_read(sample, "Main", "Romanize", "0") == "1", 1.25},
@@ -183,7 +211,7 @@ int main(int argc, char** argv)
         const double ratio = median(to_least);
         within = within && ratio <= setting.most && module_state.current_title == std::string(254, 'c');
         if (&setting == setups) {
-            std::printf("| EnumWindows pass reading caption and class, 200 windows | %.1f us |\n", median(full));
+            std::printf("| EnumWindows pass reading caption and class, 221 windows | %.1f us |\n", median(full));
             std::printf("| EnumWindows pass reading class only (the least a probe can do) | %.1f us |\n", median(least));
         }
         std::printf("| refresh_now_playing, same windows, a 300-character VLC caption below them, %s | %.1f us |\n",
@@ -195,7 +223,9 @@ int main(int argc, char** argv)
                     median(check_to_refresh));
     }
     end_child(windows);
+    end_child(chat_windows);
     DeleteFileA(vlc.c_str());
+    DeleteFileA(chat.c_str());
     RemoveDirectoryA(folder.c_str());
 
     std::vector<double> loads;
