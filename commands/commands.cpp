@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "common/code_page.h"
+#include "common/cut.h"
 #include "host/furn2.h"
 #include "module/module_state.h"
 #include "nowplaying/probe.h"
-#include "nowplaying/publisher.h"
+#include "nowplaying/survey.h"
+#include "module/publisher.h"
 #include "nowplaying/title.h"
 #include "settings/settings.h"
 

@@ -316,7 +316,8 @@ std::string to_ansi(std::u16string_view one_character, bool& held)
     }
     if (current == 65001) {  // UTF-8 holds every character
         held = true;
-        return utf8_of(one_character);
+        // A lone surrogate is no character: Windows writes U+FFFD for it.
+        return u >= 0xD800 && u <= 0xDFFF ? std::string("\xEF\xBF\xBD") : utf8_of(one_character);
     }
     if (double_byte()) {
         const unsigned pair = current == 932 ? kana_932(u) : letter_949(u);

@@ -22,17 +22,3 @@ text printable_title(const text& title)
             c = ' ';
     return out;
 }
-
-text cut_between_characters(std::string_view s, std::size_t most)
-{
-    if (s.size() <= most)
-        return text(s);
-    std::size_t end = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t next = i + character_size(s, i);
-        if (next > most)
-            break;
-        end = i = next;
-    }
-    return text(s.substr(0, end));
-}

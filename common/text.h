@@ -33,10 +33,6 @@ constexpr bool is_control_byte(unsigned char b) { return b < 0x20 || b == 0x7F; 
 // from title_text with its control bytes blanked.
 text printable_title(const text& title);
 
-// The text's longest start of at most `most` bytes that ends between two
-// characters: a double-byte letter is never cut in half.
-text cut_between_characters(std::string_view s, std::size_t most);
-
 // Calls at(offset) for each '|' of a list that is a character of its own
 // in the ANSI code page: the second byte of a double-byte letter (0x7C in
 // the Japanese "\x83\x7C") is part of that letter and separates nothing.

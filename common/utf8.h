@@ -59,28 +59,53 @@ inline void append_utf16(std::u16string& out, char32_t c)
     }
 }
 
-// UTF-8 in UTF-16; a byte that begins no well-formed character is U+FFFD,
-// as Windows reads it.
+// UTF-8 in UTF-16. Where the bytes are not well-formed UTF-8, each maximal
+// part of them that begins a well-formed character, or else each byte, is
+// one U+FFFD (Unicode's practice for a decoder, which Windows follows): an
+// overlong form ("\xC0\x80", "\xE0\x80\x80"), a surrogate ("\xED\xA0\x80")
+// and a code point past U+10FFFF never come out as themselves.
 inline std::u16string utf16_of_utf8(std::string_view s)
 {
     std::u16string out;
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t want = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                                 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
-        std::size_t n = 1;
-        while (want > 1 && n < want && i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80)
-            ++n;
-        if (want == 0 || n != want) {
-            out += u'\uFFFD';
-            i += n;
+        if (b < 0x80) {
+            out += b;
+            ++i;
             continue;
         }
-        char32_t c = want == 1 ? b : b & (0xFF >> (want + 1));
-        for (std::size_t k = 1; k < want; ++k)
-            c = c << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        i += want;
-        append_utf16(out, c);
+        // How many continuation bytes the lead byte wants, and the range
+        // its first one must be in (which rules out overlong forms,
+        // surrogates and code points past U+10FFFF).
+        std::size_t want = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            want = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            want = 2;
+            low = b == 0xE0 ? 0xA0 : 0x80;
+            high = b == 0xED ? 0x9F : 0xBF;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            want = 3;
+            low = b == 0xF0 ? 0x90 : 0x80;
+            high = b == 0xF4 ? 0x8F : 0xBF;
+        }
+        char32_t c = want == 1 ? b & 0x1F : want == 2 ? b & 0x0F : b & 0x07;
+        std::size_t n = 1;
+        while (n <= want && i + n < s.size()) {
+            const auto next = static_cast<unsigned char>(s[i + n]);
+            if (next < low || next > high)
+                break;
+            c = c << 6 | (next & 0x3F);
+            low = 0x80;
+            high = 0xBF;
+            ++n;
+        }
+        i += n;
+        if (want == 0 || n != want + 1)
+            out += u'\uFFFD';
+        else
+            append_utf16(out, c);
     }
     return out;
 }

@@ -6,7 +6,7 @@
 
 #include "commands/commands.h"
 #include "module/lifecycle.h"
-#include "nowplaying/publisher.h"
+#include "module/publisher.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "host/furn2.h"
 #include "module/module_state.h"
 #include "module/version.h"
-#include "nowplaying/publisher.h"
+#include "module/publisher.h"
 #include "settings/settings.h"
 
 state_record module_state;

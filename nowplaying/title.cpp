@@ -1,10 +1,10 @@
 #include "nowplaying/title.h"
 
 #include "common/code_page.h"
+#include "common/cut.h"
 #include "common/utf8.h"
 #include "nowplaying/romanize.h"
 #include "nowplaying/romanize/compose.h"
-#include "nowplaying/romanize/letters.h"
 
 text title_text(std::u16string_view title, bool romanize_it, std::size_t most)
 {

@@ -1,5 +1,6 @@
 #include "nowplaying/vlc_names.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,19 @@ bool in_table(const char (&texts)[N], const std::uint32_t (&ends)[M], std::u16st
 bool is_vlc_player_name(std::u16string_view name)
 {
     return in_table(vlc_player_names_text, vlc_player_names_ends, name);
+}
+
+std::size_t longest_vlc_player_name()
+{
+    static const std::size_t longest = [] {
+        std::size_t most = 0, start = 0;
+        for (const std::uint32_t end : vlc_player_names_ends) {
+            most = std::max(most, utf16_of_utf8(std::string_view(vlc_player_names_text + start, end - start)).size());
+            start = end;
+        }
+        return most;
+    }();
+    return longest;
 }
 
 bool is_vlc_window_title(std::u16string_view title)

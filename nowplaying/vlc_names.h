@@ -4,6 +4,7 @@
 // program file.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // The classes VLC's main window has, as a class pattern (WinClass): QWidget
@@ -15,6 +16,9 @@ constexpr std::string_view vlc_window_classes = "QWidget|Qt*QWindowIcon|Qt*QWind
 
 // Whether a name is one VLC gives itself, in any language and release.
 bool is_vlc_player_name(std::u16string_view name);
+// The longest name VLC gives itself, in UTF-16 units: no caption needs to
+// be searched for one further from its end than this.
+std::size_t longest_vlc_player_name();
 
 // Whether a title is one of VLC's own window titles ("Messages",
 // "Meldungen"), in any of VLC's languages.

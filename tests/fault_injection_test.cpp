@@ -9,7 +9,7 @@
 #include <set>
 
 #include "nowplaying/probe.h"
-#include "nowplaying/publisher.h"
+#include "module/publisher.h"
 #include "tests/module_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // windows that each test opens and closes; the caption table runs against
 // a window of the test's own process and one of a player process.
 #include "nowplaying/probe.h"
-#include "nowplaying/publisher.h"
+#include "module/publisher.h"
 #include "tests/module_fixture.h"
 #include "tests/system.h"
 
@@ -54,8 +54,12 @@ std::vector<caption_row> caption_rows()
          "[#SM" + cut(4000, 'e') + "#SM]"},
         {"8192 characters, all the read takes", long_caption(8192, 'f'), true, true, cut(8192, 'f'),
          "[#SM" + cut(8192, 'f') + "#SM]"},
+        // Past the read, VLC's name is lost: in VLC's program too, the
+        // caption's last " - " is no guess at it.
         {"8193 characters: the name is past the read", long_caption(8193, 'g'), false, false, "",
-         "[Nothing playing]", cut(8193, 'g')},
+         "[Nothing playing]"},
+        {"an artist, and the name past the read", "Artist - " + long_caption(8200, 'h'), false, false, "",
+         "[Nothing playing]"},
     };
 }
 

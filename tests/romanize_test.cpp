@@ -1,7 +1,8 @@
 // Titles in scripts the player's code page cannot show, in Latin letters
-// (Romanize=1): the schemes, row by row, and the module end to end with the
-// player's caption set as Unicode. Code page 1252 natively and in the main
-// Windows run; 1251 and 932 natively and in vlc3_ru_RU and vlc3_ja_JP.
+// (Romanize on, the default): the schemes, row by row, each Windows
+// language's code page in one table, and the module end to end with the
+// player's caption set as Unicode. Every romanization row of the tests is
+// here; titles_test.cpp holds the cut and decomposed titles.
 #include "nowplaying/probe.h"
 #include "nowplaying/romanize.h"
 #include "tests/code_page_fixture.h"
@@ -198,76 +199,87 @@ TEST_F(romanize_1252, is_read_like_aa_at_load_and_by_reload_and_never_written)
         << "a file without it does not gain it";
 }
 
-using romanize_1251 = romanize_on_code_page<1251>;
+namespace {
 
-TEST_F(romanize_1251, cyrillic_stays_cyrillic_and_the_rest_is_written_in_letters)
+// Each Windows language's code page, a title on it, and its bytes with
+// Romanize on: what the code page holds stays, the rest is written in
+// Latin letters. Each row runs natively, and in the Windows run started
+// with its code page (the main run: 1252; vlc3_ru_RU: 1251, vlc3_cs_CZ:
+// 1250, vlc3_vi_VN: 1258, vlc3_ja_JP: 932, vlc3_ko_KR: 949).
+struct code_page_row {
+    const char* name;
+    unsigned code_page;
+    std::u16string title;
+    std::string bytes;
+};
+
+const code_page_row code_page_rows[] = {
+    // Russian Windows: Cyrillic stays Cyrillic.
+    {"1251, Cyrillic stays", 1251, u"Москва", "\xCC\xEE\xF1\xEA\xE2\xE0"},
+    {"1251, Greek in letters", 1251, u"Αθήνα", "Athina"},
+    {"1251, Latin marks the code page lacks", 1251, u"Łódź Straße", "Lodz Strasse"},
+    // Japanese Windows: Greek and Cyrillic letters it holds stay, and an
+    // accented one it lacks becomes its base letter, so a word stays in
+    // one script.
+    {"932, Greek keeps its letters, accents dropped", 932, u"Αθήνα Ευρώπη",
+     "\x83\x9F\x83\xC6\x83\xC5\x83\xCB\x83\xBF \x83\xA3\x83\xD2\x83\xCF\x83\xD6\x83\xCE\x83\xC5"},
+    {"932, Cyrillic keeps its letters, marks dropped", 932, u"Ѐ", "\x84" "E"},
+    {"932, hiragana stays", 932, u"さくら", "\x82\xB3\x82\xAD\x82\xE7"},
+    {"932, katakana stays", 932, u"サクラ", "\x83T\x83N\x83\x89"},
+    {"932, Hangul in letters", 932, u"사랑", "sarang"},
+    {"932, kana stay beside Hangul", 932, u"さ사", "\x82\xB3sa"},
+    {"932, the long-vowel mark stays where the code page holds it", 932, u"コーヒー", "\x83R\x81[\x83q\x81["},
+    // A Cyrillic word with a letter the code page lacks is written whole
+    // in Latin letters, by its language's system; a word the code page
+    // holds stays Cyrillic.
+    {"932, Ukrainian word in one script", 932, u"Київ", "Kyiv"},
+    {"932, Serbian word in one script", 932, u"Ђорђе", "Djordje"},
+    {"932, Macedonian word in one script", 932, u"Ѓорѓе", "Gjorgje"},
+    {"932, Belarusian word in one script", 932, u"Магілёў", "Mahiliou"},
+    {"932, Moskva stays Cyrillic beside Kyiv", 932, u"Київ Москва", "Kyiv \x84M\x84\x80\x84\x83\x84{\x84r\x84p"},
+    // Korean Windows holds kana and Hangul, but not the long-vowel mark.
+    {"949, the long-vowel mark is never lost", 949, u"コーヒー パーティー ラーメン", "koohii paatii raamen"},
+    {"949, kana without it stay kana", 949, u"サクラ", "\xAB\xB5\xAB\xAF\xAB\xE9"},
+    {"949, Hangul stays Hangul", 949, u"사랑", "\xBB\xE7\xB6\xFB"},
+    {"949, Ukrainian word in one script", 949, u"Київ", "Kyiv"},
+    {"949, Serbian word in one script", 949, u"Ђорђе", "Djordje"},
+    {"949, Macedonian word in one script", 949, u"Ѓорѓе", "Gjorgje"},
+    {"949, Belarusian word in one script", 949, u"Магілёў", "Mahiliou"},
+    {"949, Moskva stays Cyrillic beside Kyiv", 949, u"Київ Москва",
+     "Kyiv \xAC\xAE\xAC\xE0\xAC\xE3\xAC\xDC\xAC\xD3\xAC\xD1"},
+    // Central European Windows keeps its own letters.
+    {"1250, Serbian: every letter of its Latin alphabet", 1250, u"Ђорђе Балашевић Џеп",
+     "\xD0or\xF0" "e Bala\x9A" "evi\xE6 D\x9E" "ep"},
+    {"1250, Belarusian: the soft l", 1250, u"Магілёў Гомель", "Mahiliou Homie\xE5"},
+    {"1250, Polish stays", 1250, u"Łódź", "\xA3\xF3" "d\x9F"},
+    {"1250, Latin marks it lacks, one at a time", 1250, u"Nǚ Tiếng", "N\xFC Ti\xE9ng"},
+    // Vietnamese Windows writes a tone as a mark of its own after the
+    // letter: acute 0xEC, dot below 0xF2, tilde 0xDE.
+    {"1258, Tieng Viet", 1258, u"Tiếng Việt", "Ti\xEA\xEC" "ng Vi\xEA\xF2" "t"},
+    {"1258, Nguyen", 1258, u"Nguyễn", "Nguy\xEA\xDE" "n"},
+    // Ukrainian's alphabet has no ё, ы or э, and Russian's no і: і with
+    // any of them is Belarusian, as ў alone is.
+    {"1252, Belarusian with its u with a breve", 1252, u"Магілёў", "Mahiliou"},
+    {"1252, Belarusian without it: i with yo", 1252, u"Зялёны гай і рака", "Zialiony haj i raka"},
+    {"1252, Belarusian without it: i with y", 1252, u"Рыба і вада", "Ryba i vada"},
+    {"1252, Ukrainian: i without them", 1252, u"Київ і Львів", "Kyiv i Lviv"},
+    {"1252, Russian: yo without i", 1252, u"Зелёный", "Zelenyi"},
+};
+
+struct romanized_on : on_code_page, ::testing::WithParamInterface<code_page_row> {
+    romanized_on() : on_code_page(GetParam().code_page) {}
+};
+
+void PrintTo(const code_page_row& r, std::ostream* os) { *os << r.name; }
+
+}  // namespace
+
+TEST_P(romanized_on, its_code_page_keeps_what_it_holds_and_writes_the_rest_in_letters)
 {
-    const romanized_row rows[] = {
-        {"Cyrillic stays", u"Москва", "\xCC\xEE\xF1\xEA\xE2\xE0"},
-        {"Greek in letters", u"Αθήνα", "Athina"},
-        {"Latin marks the code page lacks", u"Łódź Straße", "Lodz Strasse"},
-    };
-    expect_romanized(rows);
+    const code_page_row& r = GetParam();
+    const romanized_row row[] = {{r.name, r.title, r.bytes}};
+    expect_romanized(row);
 }
 
-using romanize_932 = romanize_on_code_page<932>;
-
-TEST_F(romanize_932, kana_stay_kana_and_hangul_is_written_in_letters)
-{
-    // Greek letters the code page holds stay, and an accented one it lacks
-    // becomes its base letter, so a word stays in one script.
-    const romanized_row rows[] = {
-        {"Greek keeps its letters, accents dropped", u"Αθήνα Ευρώπη",
-         "\x83\x9F\x83\xC6\x83\xC5\x83\xCB\x83\xBF \x83\xA3\x83\xD2\x83\xCF\x83\xD6\x83\xCE\x83\xC5"},
-        {"Cyrillic keeps its letters, marks dropped", u"Ѐ", "\x84" "E"},
-        {"hiragana stays", u"さくら", "\x82\xB3\x82\xAD\x82\xE7"},
-        {"katakana stays", u"サクラ", "\x83T\x83N\x83\x89"},
-        {"Hangul in letters", u"사랑", "sarang"},
-        {"kana stay beside Hangul", u"さ사", "\x82\xB3sa"},
-        {"the long-vowel mark stays where the code page holds it", u"コーヒー", "\x83R\x81[\x83q\x81["},
-    };
-    expect_romanized(rows);
-}
-
-using romanize_1250 = romanize_on_code_page<1250>;
-
-TEST_F(romanize_1250, central_european_windows_keeps_its_own_letters)
-{
-    const romanized_row rows[] = {
-        {"Serbian: every letter of its Latin alphabet", u"Ђорђе Балашевић Џеп",
-         "\xD0or\xF0" "e Bala\x9A" "evi\xE6 D\x9E" "ep"},
-        {"Belarusian: the soft l", u"Магілёў Гомель", "Mahiliou Homie\xE5"},
-        {"Polish stays", u"Łódź", "\xA3\xF3" "d\x9F"},
-        {"Latin marks 1250 lacks, one at a time", u"Nǚ Tiếng", "N\xFC Ti\xE9ng"},
-    };
-    expect_romanized(rows);
-}
-
-using romanize_949 = romanize_on_code_page<949>;
-
-TEST_F(romanize_949, a_word_whose_long_vowel_mark_korean_windows_lacks_is_written_in_letters)
-{
-    // 949 holds kana and Hangul, but not the long-vowel mark.
-    bool held = true;
-    to_ansi(u"ー", held);
-    ASSERT_FALSE(held) << "949 lacks the long-vowel mark";
-    const romanized_row rows[] = {
-        {"the long-vowel mark is never lost", u"コーヒー パーティー ラーメン", "koohii paatii raamen"},
-        {"kana without it stay kana", u"サクラ", "\xAB\xB5\xAB\xAF\xAB\xE9"},
-        {"Hangul stays Hangul", u"사랑", "\xBB\xE7\xB6\xFB"},
-    };
-    expect_romanized(rows);
-}
-
-using romanize_1258 = romanize_on_code_page<1258>;
-
-TEST_F(romanize_1258, vietnamese_windows_keeps_every_vietnamese_letter)
-{
-    // 1258 writes a tone as a mark of its own after the letter: acute 0xEC,
-    // dot below 0xF2, tilde 0xDE.
-    const romanized_row rows[] = {
-        {"Tiếng Việt", u"Tiếng Việt", "Ti\xEA\xEC" "ng Vi\xEA\xF2" "t"},
-        {"Nguyễn", u"Nguyễn", "Nguy\xEA\xDE" "n"},
-    };
-    expect_romanized(rows);
-}
+INSTANTIATE_TEST_SUITE_P(romanize_rows, romanized_on, ::testing::ValuesIn(code_page_rows),
+                         [](const auto& info) { return row_name(info.param.name); });

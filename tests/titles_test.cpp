@@ -5,6 +5,10 @@
 // Every expected byte is spelled out. Each code page runs natively and
 // where a Windows run is started with it (vlc3_vi_VN: 1258, vlc3_hi_IN:
 // 65001, vlc3_ja_JP: 932, vlc3_ko_KR: 949; the main run: 1252).
+#include <optional>
+
+#include "common/code_page.h"
+#include "tests/system.h"
 #include "tests/code_page_fixture.h"
 #include "tests/utf8.h"
 
@@ -180,42 +184,7 @@ TEST_P(cut, takes_whole_letters_with_their_marks)
 INSTANTIATE_TEST_SUITE_P(rows, cut, ::testing::ValuesIn(cut_rows),
                          [](const auto& info) { return row_name(info.param.name); });
 
-TEST_F(titles_1252, belarusian_is_told_by_its_letters)
-{
-    // Ukrainian's alphabet has no ё, ы or э, and Russian's no і: і with any
-    // of them is Belarusian, as ў alone is.
-    const romanized_row rows[] = {
-        {"Belarusian with its u with a breve", u"Магілёў", "Mahiliou"},
-        {"Belarusian without it: i with yo", u"Зялёны гай і рака", "Zialiony haj i raka"},
-        {"Belarusian without it: i with y", u"Рыба і вада", "Ryba i vada"},
-        {"Ukrainian: i without them", u"Київ і Львів", "Kyiv i Lviv"},
-        {"Russian: yo without i", u"Зелёный", "Zelenyi"},
-    };
-    expect_romanized(rows);
-}
-
-namespace {
-
-// A Cyrillic word with a letter the code page lacks is written whole in
-// Latin letters, by its language's system; a word the code page holds
-// stays Cyrillic.
-const romanized_row one_script_a_word[] = {
-    {"Ukrainian", u"Київ", "Kyiv"},
-    {"Serbian", u"Ђорђе", "Djordje"},
-    {"Macedonian", u"Ѓорѓе", "Gjorgje"},
-    {"Belarusian", u"Магілёў", "Mahiliou"},
-};
-
-}  // namespace
-
 using titles_932 = titles<932>;
-
-TEST_F(titles_932, each_word_in_one_script)
-{
-    expect_romanized(one_script_a_word);
-    play(u"Київ Москва", true);
-    EXPECT_EQ(module_state.current_title, "Kyiv \x84M\x84\x80\x84\x83\x84{\x84r\x84p") << "Moskva stays Cyrillic";
-}
 
 TEST_F(titles_932, a_name_is_never_matched_inside_a_letter)
 {
@@ -232,12 +201,90 @@ TEST_F(titles_932, a_name_is_never_matched_inside_a_letter)
     EXPECT_EQ(l[l.size() - 3].rfind("speak: [VLC] No window looks like VLC.", 0), 0u) << l[l.size() - 3];
 }
 
-using titles_949 = titles<949>;
+namespace {
 
-TEST_F(titles_949, each_word_in_one_script)
+// Titles at the edges of what can be written: a letter with more marks
+// than the host's 254 bytes take keeps the letter and the marks that fit
+// (with Romanize on, Unicode's stream-safe 30 at most), so the title never
+// vanishes.
+struct edge_row {
+    const char* name;
+    unsigned code_page;
+    bool romanize;
+    std::u16string title;
+    std::string bytes;
+};
+
+std::u16string letter_and_marks(char16_t letter, int marks, char16_t mark = u'\u0301')
 {
-    expect_romanized(one_script_a_word);
-    play(u"Київ Москва", true);
-    EXPECT_EQ(module_state.current_title, "Kyiv \xAC\xAE\xAC\xE0\xAC\xE3\xAC\xDC\xAC\xD3\xAC\xD1")
-        << "Moskva stays Cyrillic";
+    return std::u16string(1, letter) + std::u16string(static_cast<std::size_t>(marks), mark);
+}
+
+const edge_row edge_rows[] = {
+    {"65001, a letter whose marks pass the limit", 65001, false, letter_and_marks(u'a', 200),
+     "a" + times(126, "\xCC\x81")},
+    {"65001, the same romanized: composed, and 29 marks more", 65001, true, letter_and_marks(u'a', 200),
+     "\xC3\xA1" + times(29, "\xCC\x81")},
+    {"65001, 8000 marks romanized", 65001, true, letter_and_marks(u'a', 8000), "\xC3\xA1" + times(29, "\xCC\x81")},
+    {"1258, a letter and 300 tones of its own", 1258, false, letter_and_marks(u'e', 300), "e" + times(253, "\xEC")},
+    {"1258, a second letter whose tones pass the limit goes whole", 1258, false,
+     u"ab" + letter_and_marks(u'e', 300), "ab"},
+};
+
+class edges : public titles_on_code_page, public ::testing::WithParamInterface<edge_row> {
+public:
+    edges() : titles_on_code_page(GetParam().code_page) {}
+};
+
+void PrintTo(const edge_row& r, std::ostream* os) { *os << r.name; }
+
+}  // namespace
+
+TEST_P(edges, a_title_is_never_lost_to_its_marks)
+{
+    const edge_row& r = GetParam();
+    const shown s = play(r.title, r.romanize);
+    EXPECT_EQ(module_state.current_title, r.bytes);
+    EXPECT_EQ(s.tag, escaped("[#SM" + r.bytes + "#SM]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(edges, edges, ::testing::ValuesIn(edge_rows),
+                         [](const auto& info) { return row_name(info.param.name); });
+
+using titles_65001_text = titles<65001>;
+
+TEST_F(titles_65001_text, utf8_that_is_not_well_formed_reads_as_windows_reads_it)
+{
+    // Each maximal part that begins a well-formed character, or else each
+    // byte, is one U+FFFD: never U+0000, a surrogate or a code point past
+    // U+10FFFF. Wine's reader counts some parts otherwise.
+    struct row {
+        const char* name;
+        std::string bytes;
+        std::u16string windows;
+        std::optional<std::u16string> wine = {};
+    };
+    const std::u16string r = u"\uFFFD";
+    const row rows[] = {
+        {"well-formed", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB5", u"a\u00E9\u20AC\U0001F3B5"},
+        {"overlong NUL, two bytes", "\xC0\x80", r + r},
+        {"overlong NUL, three bytes", "\xE0\x80\x80", r + r + r, r + r},
+        {"overlong NUL, four bytes", "\xF0\x80\x80\x80", r + r + r + r, r + r + r},
+        {"a surrogate", "\xED\xA0\x80", r + r + r, r + r},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r, r + r + r},
+        {"cut short", "\xE0\xA0", r},
+        {"cut short before a letter", "\xE0\xA0" "A", r + u"A"},
+        {"a continuation byte alone", "\x80", r},
+        {"a five-byte form", "\xF8\x88\x80\x80\x80", r + r + r + r + r},
+    };
+    for (const row& w : rows) {
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(to_wide(w.bytes), under_wine() && w.wine ? *w.wine : w.windows);
+    }
+}
+
+TEST_F(titles_65001_text, a_lone_surrogate_is_written_as_windows_writes_it)
+{
+    const std::u16string caption = u"A" + std::u16string(1, char16_t(0xD800)) + u"B";
+    EXPECT_EQ(to_ansi_text(caption), "A\xEF\xBF\xBD" "B");
 }

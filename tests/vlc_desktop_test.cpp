@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "nowplaying/probe.h"
+#include "nowplaying/survey.h"
 #include "nowplaying/title.h"
 #include "nowplaying/vlc_names.h"
 #include "tests/desktops.h"

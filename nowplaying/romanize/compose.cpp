@@ -66,6 +66,28 @@ bool is_combining_mark(char32_t c)
     return run != std::begin(combining_marks) && c <= (run - 1)->last;
 }
 
+std::u16string writable_start(std::u16string_view title, std::size_t most)
+{
+    constexpr std::size_t marks_a_letter = 30;
+    const std::size_t letters = 4 * (most + 1);
+    std::u16string out;
+    std::size_t letters_seen = 0, marks = 0;
+    for (std::size_t i = 0; i < title.size();) {
+        const utf16_character c = character_at(title, i);
+        if (is_combining_mark(c.code)) {
+            if (++marks <= marks_a_letter)
+                out.append(title.substr(i, c.units));
+        } else {
+            if (++letters_seen > letters)
+                break;
+            marks = 0;
+            out.append(title.substr(i, c.units));
+        }
+        i += c.units;
+    }
+    return out;
+}
+
 std::u16string composed(std::u16string_view text)
 {
     std::u32string d;

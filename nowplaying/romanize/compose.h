@@ -13,6 +13,14 @@
 // Characters outside those scripts stay as they are.
 std::u16string composed(std::u16string_view text);
 
+// The start of a title that can reach a writer of `most` bytes: as many
+// letters as could write that many bytes (a letter writes one byte at the
+// least, and three Hangul jamo make one syllable), each with at most 30
+// combining marks after it, as Unicode's stream-safe text has; the marks
+// past those are dropped. So no title costs more than what can be written
+// of it, however long it is or however many marks a letter carries.
+std::u16string writable_start(std::u16string_view title, std::size_t most);
+
 // Whether c is a combining mark (general category M): an accent, a tone,
 // a vowel sign, which belongs to the letter before it.
 bool is_combining_mark(char32_t c);

@@ -26,26 +26,6 @@ std::vector<character> characters_of(std::u16string_view s)
     return out;
 }
 
-void writer::put(std::string_view piece)
-{
-    if (!full)
-        letter = out.size();
-    put_mark(piece);
-}
-
-void writer::put_mark(std::string_view piece)
-{
-    if (full)
-        return;
-    if (out.size() + piece.size() > most) {
-        out.resize(letter);
-        full = true;
-        return;
-    }
-    for (const char c : piece)
-        out += is_control_byte(static_cast<unsigned char>(c)) ? ' ' : c;
-}
-
 std::string upper(std::string s)
 {
     for (char& c : s)

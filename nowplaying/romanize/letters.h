@@ -1,5 +1,5 @@
 // What every writing system's romanization leans on: a title's characters
-// with how the code page writes each, the text being written, letter case,
+// with how the code page writes each, the writer (common/cut.h), letter case,
 // and the facts of which letters are Cyrillic or Greek and what a letter
 // is without its marks. Below every script: it calls none of them.
 #pragma once
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cut.h"
 #include "common/text.h"
 
 // One character of the title: its UTF-16 units, its code point, and how
@@ -28,31 +29,6 @@ inline const character* at(const std::vector<character>& cs, std::size_t i)
     return i < cs.size() ? &cs[i] : nullptr;
 }
 
-// A title being written, romanized (romanize) or as the ANSI read gives it
-// (title_text): whole pieces only, never past `most` bytes, every control
-// byte a blank, whether romanized or not. A letter's
-// piece begins a letter; a combining mark's piece belongs to the letter
-// before it, and where it does not fit, that letter goes too.
-struct writer {
-    std::size_t most = text_limit;
-    text out;
-    bool full = false;
-    std::size_t letter = 0;  // where the last letter begins
-    void put(std::string_view piece);
-    void put_mark(std::string_view piece);
-    // One byte that is a letter of its own (ASCII): put, without the walk.
-    void put_byte(char b)
-    {
-        if (full)
-            return;
-        if (out.size() + 1 > most) {
-            full = true;
-            return;
-        }
-        letter = out.size();
-        out += is_control_byte(static_cast<unsigned char>(b)) ? ' ' : b;
-    }
-};
 
 // ASCII letters in capitals.
 std::string upper(std::string s);

@@ -10,7 +10,7 @@
 
 text romanize(std::u16string_view title, std::size_t most)
 {
-    const std::u16string letters = composed(title);
+    const std::u16string letters = composed(writable_start(title, most));
     const std::vector<character> cs = characters_of(letters);
     const cyrillic_language language = cyrillic_language_of(cs);
     writer w;

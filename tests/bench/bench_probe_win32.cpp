@@ -26,7 +26,7 @@
 #include "module/module_state.h"
 #include "settings/ini.h"
 #include "tests/system.h"
-#include "nowplaying/publisher.h"
+#include "module/publisher.h"
 #include "tools/desk/child_process_win32.h"
 
 namespace {

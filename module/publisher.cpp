@@ -1,4 +1,4 @@
-#include "nowplaying/publisher.h"
+#include "module/publisher.h"
 
 #include <cstdint>
 #include <limits>
