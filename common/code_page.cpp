@@ -9,19 +9,13 @@ namespace {
 std::string converted(std::u16string_view wide, bool& all_held)
 {
     std::string out;
-    bool held = false;
     all_held = true;
     out.reserve(wide.size());
-    for (std::size_t i = 0; i < wide.size();) {
-        if (wide[i] < 0x80) {  // ASCII is the same in every ANSI code page
-            out += static_cast<char>(wide[i++]);
-            continue;
-        }
-        const std::size_t units = character_at(wide, i).units;
-        out += to_ansi(wide.substr(i, units), held);
+    for_each_ansi_character(wide, [&](std::size_t, utf16_character, std::string_view bytes, bool held) {
+        out += bytes;
         all_held = all_held && held;
-        i += units;
-    }
+        return true;
+    });
     return out;
 }
 

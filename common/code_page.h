@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/utf8.h"
+
 // Whether b begins a two-byte character in a double-byte ANSI code page
 // (932, 936, 949, 950); never on UTF-8.
 bool is_lead_byte(unsigned char b);
@@ -34,6 +36,31 @@ bool ends_whole(std::string_view s, std::string_view needle);
 // page as Windows converts a caption: its own bytes when the code page
 // holds it (held = true), else a look-alike or "?" (held = false).
 std::string to_ansi(std::u16string_view one_character, bool& held);
+
+// The characters of a UTF-16 text in the ANSI code page, one after
+// another, as Windows converts a caption: the one walk every reader of a
+// caption or title takes (the ANSI read, the ending matched against
+// names, the title, the romanizer's characters). visit(first_unit,
+// character, bytes, held) returns whether to go on. ASCII, the same in
+// every ANSI code page, is taken without a conversion.
+template <class Visit>
+void for_each_ansi_character(std::u16string_view wide, Visit visit)
+{
+    std::string bytes;
+    bool held = true;
+    for (std::size_t i = 0; i < wide.size();) {
+        const utf16_character c = character_at(wide, i);
+        if (wide[i] < 0x80) {
+            bytes.assign(1, static_cast<char>(wide[i]));
+            held = true;
+        } else {
+            bytes = to_ansi(wide.substr(i, c.units), held);
+        }
+        if (!visit(i, c, std::string_view(bytes), held))
+            return;
+        i += c.units;
+    }
+}
 
 // A UTF-16 text in the ANSI code page when the code page holds every one
 // of its characters; nothing when it lacks one.

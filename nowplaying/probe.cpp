@@ -36,68 +36,47 @@ bool alternative_matches(std::string_view pattern, std::string_view name)
     return p == pattern.size();
 }
 
-// Whether the caption ends in " - " and the name, at whole characters of
-// an ANSI caption.
-bool ends_in(std::u16string_view caption, std::u16string_view ending)
-{
-    return caption.size() >= ending.size() && caption.substr(caption.size() - ending.size()) == ending;
-}
-
-bool ends_in(std::string_view caption, std::string_view ending) { return ends_whole(caption, ending); }
-
 // The length of the title before " - " and the name, when the caption
 // ends so.
-template <class Ch>
-std::optional<std::size_t> title_before(std::basic_string_view<Ch> caption, std::basic_string_view<Ch> name)
+std::optional<std::size_t> title_before(std::u16string_view caption, std::u16string_view name)
 {
-    const std::basic_string<Ch> ending =
-        std::basic_string<Ch>(title_separator.begin(), title_separator.end()) + std::basic_string<Ch>(name);
-    if (!ends_in(caption, ending))
+    const std::size_t ending = title_separator.size() + name.size();
+    if (caption.size() < ending || caption.substr(caption.size() - name.size()) != name ||
+        caption.substr(caption.size() - ending, title_separator.size()) != title_separator)
         return std::nullopt;
-    return caption.size() - ending.size();
+    return caption.size() - ending;
 }
 
-// How a list of names names a caption of the same kind (ANSI or Unicode):
-// the first name, in the list's order, that is the caption or ends it
-// after " - ", and the length of the title before it.
-template <class Ch>
-struct naming_by_list {
-    caption_naming::state is = caption_naming::unnamed;
-    std::basic_string_view<Ch> name;
-    std::size_t title_length = 0;
+// The caption's end as the ANSI read gives it: its last characters, as
+// many as the longest name and " - " before it can take (a character is a
+// byte at the least), each with where it starts in the caption. So an
+// ANSI list of names is matched at whole characters of the read, however
+// long the caption.
+struct ansi_ending {
+    std::string bytes;
+    std::vector<std::pair<std::size_t, std::size_t>> starts;  // each character's first byte and first unit
+    bool whole = false;                                        // the ending is the whole caption
 };
 
-template <class Ch>
-naming_by_list<Ch> name_by_list(std::basic_string_view<Ch> caption, std::basic_string_view<Ch> names)
+ansi_ending ansi_ending_of(std::u16string_view caption, std::size_t characters)
 {
-    naming_by_list<Ch> n;
-    any_name_in(names, [&](std::basic_string_view<Ch> name) {
-        if (caption == name) {
-            n = {caption_naming::idle, name, 0};
-            return true;
-        }
-        const std::optional<std::size_t> length = title_before(caption, name);
-        if (length)
-            n = {caption_naming::titled, name, *length};
-        return length.has_value();
-    });
-    return n;
-}
-
-// The number of UTF-16 units of the caption whose ANSI read is the first
-// ansi_size bytes of it; nothing when no character ends there.
-std::optional<std::size_t> units_of_ansi_start(std::u16string_view wide, std::size_t ansi_size)
-{
-    std::size_t bytes = 0, i = 0;
-    bool held = false;
-    while (bytes < ansi_size && i < wide.size()) {
-        const std::size_t n = character_at(wide, i).units;
-        bytes += wide[i] < 0x80 ? 1 : to_ansi(wide.substr(i, n), held).size();
-        i += n;
+    std::size_t from = caption.size();
+    for (std::size_t n = 0; n < characters && from > 0; ++n) {
+        --from;
+        // A surrogate pair is one character, as character_at reads it.
+        if (from > 0 && caption[from] >= 0xDC00 && caption[from] <= 0xDFFF && caption[from - 1] >= 0xD800 &&
+            caption[from - 1] <= 0xDBFF)
+            --from;
     }
-    if (bytes != ansi_size)
-        return std::nullopt;
-    return i;
+    ansi_ending e;
+    e.whole = from == 0;
+    for_each_ansi_character(caption.substr(from),
+                            [&](std::size_t at, utf16_character, std::string_view bytes, bool) {
+                                e.starts.emplace_back(e.bytes.size(), from + at);
+                                e.bytes += bytes;
+                                return true;
+                            });
+    return e;
 }
 
 }  // namespace
@@ -121,26 +100,50 @@ std::string_view matching_alternative(std::string_view pattern, std::string_view
     return found;
 }
 
-caption_naming name_in_caption(std::u16string_view caption, std::string_view ansi_caption,
-                               const player_names& names)
+caption_naming name_in_caption(std::u16string_view caption, const player_names& names)
 {
     caption_naming naming;
     if (!names.unicode.empty()) {
-        const naming_by_list<char16_t> n = name_by_list(caption, names.unicode);
-        naming.is = n.is;
-        naming.title_units = n.title_length;
-        naming.name = n.name;
+        any_name_in(names.unicode, [&](std::u16string_view name) {
+            if (caption == name) {
+                naming.is = caption_naming::idle;
+            } else if (const std::optional<std::size_t> units = title_before(caption, name)) {
+                naming.is = caption_naming::titled;
+                naming.title_units = *units;
+            } else {
+                return false;
+            }
+            naming.name = name;
+            return true;
+        });
         return naming;
     }
-    const naming_by_list<char> n = name_by_list(ansi_caption, names.ansi);
-    if (n.is == caption_naming::unnamed)
-        return naming;
-    const std::optional<std::size_t> units = units_of_ansi_start(caption, n.title_length);
-    if (!units)
-        return naming;  // no character ends there (never: names match at whole characters)
-    naming.is = n.is;
-    naming.title_units = *units;
-    naming.name = to_wide(n.name);
+    std::size_t longest = 0;
+    any_name_in(names.ansi, [&](std::string_view name) {
+        longest = std::max(longest, name.size());
+        return false;
+    });
+    const ansi_ending end = ansi_ending_of(caption, longest + title_separator.size());
+    any_name_in(names.ansi, [&](std::string_view name) {
+        const std::string ending = " - " + std::string(name);
+        if (end.whole && end.bytes == name) {
+            naming.is = caption_naming::idle;
+        } else if (end.bytes.size() >= ending.size() &&
+                   std::string_view(end.bytes).substr(end.bytes.size() - ending.size()) == ending) {
+            // The ending starts at a character of the read, or it does not
+            // end the caption.
+            const std::size_t at = end.bytes.size() - ending.size();
+            const auto start = std::lower_bound(end.starts.begin(), end.starts.end(), std::make_pair(at, std::size_t(0)));
+            if (start == end.starts.end() || start->first != at)
+                return false;
+            naming.is = caption_naming::titled;
+            naming.title_units = start->second;
+        } else {
+            return false;
+        }
+        naming.name = to_wide(name);
+        return true;
+    });
     return naming;
 }
 
@@ -208,9 +211,10 @@ player_window judge_window(window_handle window, const text& win_class, const pl
     if (how == reading::search && w.owned)
         return w;
     w.wide = window_caption(window);
-    w.caption = to_ansi_text(w.wide);
+    if (how == reading::survey)
+        w.caption = to_ansi_text(w.wide);
     if (w.class_ok && !w.owned) {
-        w.naming = name_in_caption(w.wide, w.caption, names);
+        w.naming = name_in_caption(w.wide, names);
         // VLC's own names apply to a window of VLC's program: its program
         // is asked only where they name the caption.
         if (w.naming.is == caption_naming::unnamed) {

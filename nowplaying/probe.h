@@ -67,8 +67,7 @@ struct caption_naming {
 // caption or ends it after " - ". For the one name "VLC media player" the
 // title is group 1 of "^(.*) - VLC media player$" ("." matching every
 // character, anchors only at the very ends).
-caption_naming name_in_caption(std::u16string_view caption, std::string_view ansi_caption,
-                               const player_names& names);
+caption_naming name_in_caption(std::u16string_view caption, const player_names& names);
 
 // By VLC's own names: the caption is one of them, or ends in " - " and one
 // of them (the title is the shortest such start). Looks only as far from
@@ -88,7 +87,7 @@ struct player_window {
     bool class_by_vlc = false;   // let in as VLC's main window class in VLC's program, not by the pattern
     bool owned = false;          // it has an owner window: a dialog, which stays above its main window
     std::u16string wide;         // its caption, whole, as the window system stores it (when read)
-    text caption;                // the same in the ANSI code page, as the ANSI read gives it
+    text caption;                // the same in the ANSI code page, as the ANSI read gives it (the survey's only)
     bool program_read = false;   // whether its program was asked for
     text program;                // its process's program file ("vlc.exe"); empty when unknown
     caption_naming naming;       // how its caption names the player (class_ok and not owned)

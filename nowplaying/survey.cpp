@@ -83,7 +83,7 @@ bool survey_window(window_handle window, void* context)
         // names no player, or its class is none of VLC's main windows.
         const bool vlc_class = class_matches(vlc_window_classes, m.look.window_class);
         m.look.why = !vlc_class ? window_look::not_main_window
-                     : name_in_caption(w.wide, w.caption, *s->names).is != caption_naming::unnamed
+                     : name_in_caption(w.wide, *s->names).is != caption_naming::unnamed
                          ? window_look::class_in_the_zips
                      : named ? window_look::no_ending
                              : window_look::no_name;

@@ -12,19 +12,14 @@ text title_text(std::u16string_view title, bool romanize_it, std::size_t most)
         return romanize(title, most);
     writer w;
     w.most = most;
-    bool held = false;
-    for (std::size_t i = 0; i < title.size() && !w.full;) {
-        if (title[i] < 0x80) {  // ASCII, the same in every code page, and no mark
-            w.put_byte(static_cast<char>(title[i++]));
-            continue;
-        }
-        const utf16_character c = character_at(title, i);
-        const std::string bytes = to_ansi(title.substr(i, c.units), held);
-        i += c.units;
-        if (is_combining_mark(c.code))
+    for_each_ansi_character(title, [&](std::size_t, utf16_character c, std::string_view bytes, bool) {
+        if (c.code < 0x80)  // ASCII, and no mark
+            w.put_byte(bytes[0]);
+        else if (is_combining_mark(c.code))
             w.put_mark(bytes);
         else
             w.put(bytes);
-    }
+        return !w.full;
+    });
     return w.out;
 }

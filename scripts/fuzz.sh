@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Runs each libFuzzer target for a bounded time (seconds, default 20) under
 # AddressSanitizer and UndefinedBehaviorSanitizer, starting from the seeds in
-# tests/fuzz/corpus, as many at once as the machine has cores. A finding
-# fails the run and leaves its input in build/fuzz/findings.
+# tests/fuzz/corpus, as many at once as the machine has cores. Inputs run
+# up to 20,000 bytes, more than the whole caption the module reads (8,192
+# UTF-16 units), and an input that takes more than 2 s is a finding: the
+# work on a caption is bounded. A finding fails the run and leaves its
+# input in build/fuzz/findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
@@ -24,7 +27,7 @@ fuzz_one() {
   local target=$1 work=build/fuzz/corpus-$1
   mkdir -p "$work"
   if build/fuzz/fuzz_$target "$work" "tests/fuzz/corpus/$target" -max_total_time="$seconds" \
-       -artifact_prefix=build/fuzz/findings/$target- -print_final_stats=0 >build/fuzz/$target.log 2>&1; then
+       -max_len=20000 -timeout=2 -artifact_prefix=build/fuzz/findings/$target- -print_final_stats=0 >build/fuzz/$target.log 2>&1; then
     echo "fuzz $target: $(grep -Eo 'Done [0-9]+ runs in [0-9]+ second' build/fuzz/$target.log | tail -n 1), no finding" \
       >build/fuzz/$target.verdict
   else

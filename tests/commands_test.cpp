@@ -246,6 +246,7 @@ TEST_F(check_command, a_window_whose_program_cannot_be_known_is_judged_by_the_se
     // As for a process this one may not ask: WinClass and PlayerName alone
     // say whether it is VLC's, and the line names no program. The zip's
     // WinClass is advised only where it would find the window.
+    const programs_unknown unknown;
     struct row {
         const char* name;
         std::string window_class, caption;
@@ -270,8 +271,7 @@ TEST_F(check_command, a_window_whose_program_cannot_be_known_is_judged_by_the_se
         restart();
         desk_close_all();
         const desk_window w = desk_open(r.window_class, r.caption);
-        if (!window_program(w).empty())
-            GTEST_SKIP() << "runs where a window's program cannot be known (the stand-in desktop)";
+        ASSERT_EQ(window_program(w), "");
         load();
         enable();
         EXPECT_EQ(check(), (lines{enabled_line, r.line}));

@@ -2,6 +2,7 @@
 // description tag in step. On Windows the windows are real top-level
 // windows that each test opens and closes; the caption table runs against
 // a window of the test's own process and one of a player process.
+#include "common/code_page.h"
 #include "nowplaying/probe.h"
 #include "module/publisher.h"
 #include "tests/module_fixture.h"
@@ -88,7 +89,7 @@ TEST_P(caption, is_found_cut_and_shown)
     EXPECT_EQ(found.window != 0, r.found);
     if (r.found) {
         EXPECT_EQ(found.window, w);
-        EXPECT_EQ(found.caption, r.caption.substr(0, caption_read_limit)) << "read whole, up to the read's limit";
+        EXPECT_EQ(found.wide, to_wide(r.caption.substr(0, caption_read_limit))) << "read whole, up to the read's limit";
         const std::optional<text> title = player_title(found, false);
         EXPECT_EQ(title.has_value(), r.matches);
         if (title) {
@@ -129,7 +130,7 @@ TEST_F(probe, captions_no_window_can_hold_are_cut_as_any_other)
         player_window w;
         w.caption = caption;
         w.wide = to_wide(caption);
-        w.naming = name_in_caption(w.wide, w.caption, english);
+        w.naming = name_in_caption(w.wide, english);
         return player_title(w, false);
     };
     EXPECT_EQ(title_of(""), std::nullopt);

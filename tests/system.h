@@ -21,3 +21,13 @@ std::string program_folder();
 // run was started with (Wine takes it from LANG), and restore does nothing.
 bool use_ansi_code_page(unsigned code_page);
 void restore_ansi_code_page();
+
+// While it lives, no window's program can be known, as for a process this
+// one may not ask: on Windows the module's program query is none; on the
+// stand-in desktop a window opened with desk_open has no program anyway.
+struct programs_unknown {
+    programs_unknown();
+    ~programs_unknown();
+    programs_unknown(const programs_unknown&) = delete;
+    programs_unknown& operator=(const programs_unknown&) = delete;
+};

@@ -25,3 +25,6 @@ bool use_ansi_code_page(unsigned code_page)
 }
 
 void restore_ansi_code_page() { standin_set_code_page(1252); }
+
+programs_unknown::programs_unknown() = default;
+programs_unknown::~programs_unknown() = default;

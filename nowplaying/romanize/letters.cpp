@@ -16,13 +16,10 @@ namespace {
 std::vector<character> characters_of(std::u16string_view s)
 {
     std::vector<character> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto [code, n] = character_at(s, i);
-        character c{s.substr(i, n), code, false, {}};
-        c.ansi = to_ansi(c.units, c.held);
-        out.push_back(std::move(c));
-        i += n;
-    }
+    for_each_ansi_character(s, [&](std::size_t i, utf16_character c, std::string_view bytes, bool held) {
+        out.push_back({s.substr(i, c.units), c.code, held, std::string(bytes)});
+        return true;
+    });
     return out;
 }
 

@@ -44,7 +44,7 @@ void title_and_template(benchmark::State& state)
     found.wide = to_wide(found.caption);
     const text tmpl = "[#SM{title}#SM]";
     for (auto _ : state) {
-        found.naming = name_in_caption(found.wide, found.caption, "VLC media player");
+        found.naming = name_in_caption(found.wide, "VLC media player");
         std::optional<text> title = player_title(found, false);
         text shown = fill_title(tmpl, *title);
         benchmark::DoNotOptimize(shown);

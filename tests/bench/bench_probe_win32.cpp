@@ -96,6 +96,21 @@ int keep_qt_windows(int count)
     return pump_until_input_closes();
 }
 
+// Captions no window should cost more than a short one for: 8,192 units
+// of " -" (the whole read), a letter with 8,000 combining marks before
+// VLC's name, and a short title.
+std::wstring caption_of_kind(const std::string& kind)
+{
+    std::wstring dashes;
+    for (int i = 0; i < 4096; ++i)
+        dashes += L" -";
+    if (kind == "dashes")
+        return dashes;
+    if (kind == "marks")
+        return L"a" + std::wstring(8000, L'\u0301') + L" - VLC media player";
+    return L"A title of twenty letters - VLC media player";
+}
+
 // VLC's program: its main window, and the other windows above it.
 int keep_windows(int count)
 {
@@ -131,6 +146,95 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// The median time of a refresh, and of @VLC-Check, with the default
+// settings (Romanize on), over the desktop as it is.
+struct costs {
+    double refresh, check;
+};
+costs measure(int rounds)
+{
+    reset_module_state();
+    module_state.settings.win_class = "QWidget";
+    module_state.settings.player_name = "VLC media player";
+    module_state.settings.romanize = true;
+    module_state.settings.desc_none = "[Nothing playing]";
+    module_state.tag_id = 1;  // held, and the module disabled: no host call
+    char check_word[] = "VLC-Check";
+    char* check_argv[] = {check_word, nullptr};
+    std::vector<double> refresh, check;
+    for (int r = 0; r < rounds; ++r) {
+        const double t0 = now_us();
+        refresh_now_playing();
+        const double t1 = now_us();
+        on_command(1, check_argv);
+        const double t2 = now_us();
+        standin_clear_calls();
+        refresh.push_back(t1 - t0);
+        check.push_back(t2 - t1);
+    }
+    return {median(refresh), median(check)};
+}
+
+// Gives every top-level window of the class whose caption starts so a
+// new caption: a message to the other process, which pumps its messages.
+struct which_windows {
+    const wchar_t* window_class;
+    const std::wstring* starting;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK add_if_it_starts_so(HWND h, LPARAM p)
+{
+    auto* w = reinterpret_cast<which_windows*>(p);
+    wchar_t klass[256], caption[64];
+    GetClassNameW(h, klass, 256);
+    InternalGetWindowText(h, caption, 64);
+    if (std::wstring(klass) == w->window_class && std::wstring(caption).rfind(*w->starting, 0) == 0)
+        w->found.push_back(h);
+    return TRUE;
+}
+
+void retitle(const wchar_t* window_class, const std::wstring& starting, const std::wstring& caption)
+{
+    which_windows w{window_class, &starting, {}};
+    EnumWindows(add_if_it_starts_so, reinterpret_cast<LPARAM>(&w));
+    for (HWND h : w.found)
+        SetWindowTextW(h, caption.c_str());
+}
+
+// A refresh whose VLC caption is the whole read of " -", and one whose
+// title is a letter with 8,000 marks, against one whose title is short;
+// @VLC-Check with the chat program's 20 windows captioned like the first,
+// against the same windows with short captions. Each at most 1.25 times,
+// on the bench's desktop.
+// Over the bench's desktop: VLC's main window is given each caption in
+// turn, then the chat program's 20 windows.
+bool hostile_captions(int rounds)
+{
+    const std::wstring vlc_start = std::wstring(20, L'c'), chat_start = L"Chat room";
+    retitle(L"QWidget", vlc_start, caption_of_kind("short"));
+    const costs short_title = measure(rounds);
+    retitle(L"QWidget", L"A title", caption_of_kind("dashes"));
+    const costs dashes = measure(rounds);
+    retitle(L"QWidget", L" - -", caption_of_kind("marks"));
+    const costs marks = measure(rounds);
+    retitle(L"QWidget", L"a", caption_of_kind("short"));
+    const costs short_chat = measure(rounds);
+    retitle(L"Qt5QWindowIcon", chat_start, caption_of_kind("dashes"));
+    const costs dashes_chat = measure(rounds);
+    if (short_title.refresh <= 0 || short_chat.check <= 0)
+        return false;
+    const double to_dashes = dashes.refresh / short_title.refresh, to_marks = marks.refresh / short_title.refresh,
+                 to_chat = dashes_chat.check / short_chat.check;
+    std::printf("| refresh, VLC's caption a 20-letter title | %.1f us |\n", short_title.refresh);
+    std::printf("| refresh, VLC's caption 8,192 units of \" -\" / 20-letter title (at most 1.25) | %.2f |\n", to_dashes);
+    std::printf("| refresh, a letter and 8,000 marks, Romanize on / 20-letter title (at most 1.25) | %.2f |\n", to_marks);
+    std::printf("| @VLC-Check, the chat program's 20 windows with short captions | %.1f us |\n", short_chat.check);
+    std::printf("| @VLC-Check, the same with captions of 8,192 units of \" -\" / short (at most 1.25) | %.2f |\n",
+                to_chat);
+    return to_dashes <= 1.25 && to_marks <= 1.25 && to_chat <= 1.25;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -139,6 +243,7 @@ int main(int argc, char** argv)
         return keep_windows(std::atoi(argv[2]));
     if (argc > 2 && std::string(argv[1]) == "--qt-windows")
         return keep_qt_windows(std::atoi(argv[2]));
+
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
     // VLC's program and the chat program: copies of this one, in a folder
     // of their own, removed again at the end. The chat program's windows
@@ -222,6 +327,7 @@ int main(int argc, char** argv)
         std::printf("| @VLC-Check / refresh, %s (median of %d rounds) | %.2f |\n", setting.name, rounds,
                     median(check_to_refresh));
     }
+    within = hostile_captions(rounds / 2) && within;
     end_child(windows);
     end_child(chat_windows);
     DeleteFileA(vlc.c_str());

@@ -1,5 +1,6 @@
 // A title in any script, romanized: random UTF-16 (lone surrogates and
-// control characters included) on each code page the stand-in models. The
+// control characters included), as long as the whole read, on each code
+// page the stand-in models; a slow input is a finding too. The
 // result never holds a control byte, never runs past 254 bytes, and reads
 // back unchanged through the code page (every byte is one the code page's
 // round trip keeps). A title the code page holds whole once composed keeps
@@ -38,12 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A title the code page holds whole, once composed, reads as the ANSI
     // read gives the composed title, every control character a blank, cut
-    // between whole letters.
-    const std::u16string letters_composed = composed(title);
+    // between whole letters: the part of it that can be written.
+    const std::u16string letters_composed = composed(writable_start(title, text_limit));
     if (composed(letters_composed) != letters_composed)
         std::abort();  // a composed text composes to itself
     if (held_whole(letters_composed))
-        if (letters != printable_title(title_text(letters_composed, false)))
+        if (letters != title_text(letters_composed, false))
             std::abort();
     standin_set_code_page(1252);
     return 0;

@@ -1,51 +1,76 @@
-// The title cut as the module makes it, from any caption on code page 1252
-// (where every byte is a letter of its own), and the text built from it:
-// the caption is titled exactly when it ends in " - VLC media player", the
-// title is what comes before, cut to 254 bytes, and no control byte of a
-// title ever reaches a tag or a line.
+// The title cut as the module makes it, from any caption in any script, as
+// long as the whole read, on each code page the stand-in models, with
+// Romanize on and off. The caption is titled exactly when it ends in
+// " - VLC media player"; its title is at most 254 bytes, holds no control
+// byte, ends between two characters of the code page, and keeps its first
+// letter; the tag built from it is the template with the title in it. A
+// slow input is a finding too (scripts/fuzz.sh gives each a time limit).
+//
+// Input: one byte of choices (code page, Romanize, whether VLC's name
+// ends the caption), then the caption's UTF-16LE units.
 #include <cstdint>
 #include <cstdlib>
 
 #include "common/code_page.h"
+#include "common/code_page_standin.h"
 #include "common/text.h"
 #include "nowplaying/probe.h"
+#include "nowplaying/romanize/compose.h"
+#include "nowplaying/window_list.h"
+
+namespace {
+
+bool ends_between_characters(const text& s)
+{
+    std::size_t i = 0;
+    while (i < s.size())
+        i += character_size(s, i);
+    return i == s.size();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const text caption(reinterpret_cast<const char*>(data), size);
-    const text suffix = " - VLC media player";
-    const bool ends = caption.size() >= suffix.size() &&
-                      caption.compare(caption.size() - suffix.size(), suffix.size(), suffix) == 0;
+    if (size < 1)
+        return 0;
+    const unsigned code_pages[] = {1252, 1251, 932, 65001, 1250, 949, 1258};
+    const unsigned choices = data[0];
+    standin_set_code_page(code_pages[choices % 7]);
+    const bool romanize = choices & 0x40;
+    const std::u16string name = u"VLC media player", suffix = u" - " + name;
+    std::u16string caption;
+    for (std::size_t i = 1; i + 1 < size; i += 2)
+        caption += static_cast<char16_t>(data[i] | data[i + 1] << 8);
+    if (choices & 0x80)
+        caption += suffix;
+    caption = caption.substr(0, caption_read_limit);  // what the read gives
+    const bool ends = caption.size() >= suffix.size() && caption.substr(caption.size() - suffix.size()) == suffix;
+
     player_window found;
-    found.wide = to_wide(caption);
-    found.caption = to_ansi_text(found.wide);
-    if (found.caption != caption)
-        std::abort();  // 1252 reads back every byte
-    found.naming = name_in_caption(found.wide, found.caption, "VLC media player");
+    found.wide = caption;
+    found.naming = name_in_caption(found.wide, "VLC media player");
     if ((found.naming.is == caption_naming::titled) != ends)
         std::abort();
-    if ((found.naming.is == caption_naming::idle) != (caption == "VLC media player"))
+    if ((found.naming.is == caption_naming::idle) != (caption == name))
         std::abort();
-    const std::optional<text> title = player_title(found, false);
+    const std::optional<text> title = player_title(found, romanize);
     if (title.has_value() != ends)
         std::abort();
-    if (!title)
-        return 0;
-    // The caption's start, every control byte a blank.
-    text expected = caption.substr(0, std::min<std::size_t>(caption.size() - suffix.size(), text_limit));
-    for (char& c : expected)
-        if (is_control_byte(static_cast<unsigned char>(c)))
-            c = ' ';
-    if (*title != expected)
-        std::abort();
-    for (const text& tmpl : {text("[#SM{title}#SM]"), text(":is now playing <i>{title}</i>#SM"),
-                             text("{title}{title}")}) {
-        const text shown = fill_title(tmpl, *title);
-        for (const char c : shown)
+    if (title) {
+        if (title->size() > text_limit || !ends_between_characters(*title))
+            std::abort();
+        for (const char c : *title)
             if (is_control_byte(static_cast<unsigned char>(c)))
                 std::abort();
-        if (shown.size() != tmpl.size() - 7 + title->size())
+        // A title whose first character is a letter shows it, with Romanize
+        // off, however many marks follow it.
+        if (!romanize && found.naming.title_units > 0 && !is_combining_mark(caption[0]) && title->empty())
+            std::abort();
+        const text tmpl = "[#SM{title}#SM]";
+        if (fill_title(tmpl, *title) != "[#SM" + *title + "#SM]")
             std::abort();
     }
+    standin_set_code_page(1252);
     return 0;
 }
