@@ -1,11 +1,7 @@
 // Windows-1252, the ANSI code page of English and western European
-// Windows: bytes 0x80 to 0x9F as Unicode; every other byte is the code
-// point of the same number. The native stand-ins use it for the system's.
+// Windows, which the native INI layer stands on: bytes 0x80 to 0xFF as
+// Unicode (common/code_page_tables_single_byte.inc, made by
+// scripts/code-page-tables.py).
 #pragma once
 
-constexpr char16_t cp1252_high[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
+#include "common/code_page_tables_single_byte.inc"

@@ -1,12 +1,20 @@
 #!/usr/bin/env python3
-"""Writes common/code_page_standin_949.inc (or FOLDER/...), what the native
-stand-in for code page 949 (Korean Windows) needs to place every Hangul
-syllable where Windows does: which syllables KS X 1001 holds. Those 2,350
-stand in its rows, lead bytes 0xB0 to 0xC8 and trail bytes 0xA1 to 0xFE, in
-code point order; the other 8,822 follow in Windows' extension, from lead
-byte 0x81, in code point order too. Made from Python's cp949 codec, and
-checked against it whole. Run it again only if the codec changes; a test
-compares the file with what it makes:
+"""Writes the native stand-in's code page tables into common/ (or FOLDER):
+
+  code_page_standin_949.inc  what the stand-in for code page 949 (Korean
+      Windows) needs to place every Hangul syllable where Windows does:
+      which syllables KS X 1001 holds. Those 2,350 stand in its rows, lead
+      bytes 0xB0 to 0xC8 and trail bytes 0xA1 to 0xFE, in code point
+      order; the other 8,822 follow in Windows' extension, from lead byte
+      0x81, in code point order too. Made from Python's cp949 codec, and
+      checked against it whole.
+  code_page_tables_single_byte.inc  the bytes 0x80 to 0xFF of code pages
+      1250, 1251, 1252 and 1258 as Unicode, from Python's codecs; a byte a
+      code page leaves undefined reads as the code point of its own
+      number, as Windows' MultiByteToWideChar reads it.
+
+Run it again only if a codec changes; a test compares the files with what
+it makes:
   scripts/code-page-tables.py [FOLDER]"""
 import os
 import sys
@@ -49,6 +57,40 @@ def main():
         row += item
     lines += [row, "};"]
     with open(os.path.join(folder, 'code_page_standin_949.inc'), 'w', encoding='ascii', newline='\n') as f:
+        f.write('\n'.join(lines) + '\n')
+    single_byte(folder)
+
+
+# What each single-byte code page is, for the table's comment.
+SINGLE_BYTE = (
+    (1250, "Central European (Polish, Czech, Croatian, ...)"),
+    (1251, "Cyrillic"),
+    (1252, "Western European"),
+    (1258, "Vietnamese: some letters with their marks, and five tone marks of its own\n"
+           "// (0xCC, 0xD2, 0xDE, 0xEC, 0xF2) that follow a letter"),
+)
+
+
+def single_byte(folder):
+    lines = ["// Made by scripts/code-page-tables.py from Python's codecs; do not edit.",
+             "// Bytes 0x80 to 0xFF of each single-byte code page the stand-in models,",
+             "// as Unicode: byte 0x80 + i is table[i]. A byte the code page leaves",
+             "// undefined reads as the code point of its own number, as Windows reads it."]
+    for page, what in SINGLE_BYTE:
+        units = []
+        for b in range(0x80, 0x100):
+            try:
+                u = bytes([b]).decode('cp%d' % page)
+            except UnicodeDecodeError:
+                u = chr(b)
+            assert len(u) == 1
+            units.append(ord(u))
+        lines += ["", "// %d, %s." % (page, what), "constexpr char16_t cp%d_high[128] = {" % page]
+        for k in range(0, 128, 12):
+            lines.append("    " + " ".join("0x%04X," % u for u in units[k:k + 12]))
+        lines.append("};")
+    with open(os.path.join(folder, 'code_page_tables_single_byte.inc'), 'w', encoding='ascii',
+              newline='\n') as f:
         f.write('\n'.join(lines) + '\n')
 
 

@@ -22,9 +22,18 @@
 
 Rows hold no pointers: a table's texts stand one after another in one
 array, and a row says where its own end, so the DLL needs no relocation
-for them. Run it again only to take a newer Unicode; a test compares the
-files with what it makes:
-  scripts/romanize-tables.py [FOLDER]"""
+for them.
+
+The tables are those of Unicode 14.0.0 whatever Python runs the script:
+a newer Python's unicodedata (3.12: Unicode 15.0, 3.13: 15.1) knows more
+characters, and each one not assigned in 14.0.0 is left out, by the list
+of the code points 14.0.0 assigns (scripts/unicode-14.0.0-assigned.txt,
+which Python 3.11, on Unicode 14.0.0 itself, writes with --assigned). A
+character's decomposition and combining class never change once it is
+assigned. A Python older than Unicode 14.0.0 is refused. A test compares
+the files with what it makes:
+  scripts/romanize-tables.py [FOLDER]
+  scripts/romanize-tables.py --assigned   (Python 3.11 only)"""
 import itertools
 import os
 import sys
@@ -41,15 +50,66 @@ SPELLED = {
     'Ǥ': 'G',
 }
 
+UNICODE = '14.0.0'
+ASSIGNED = os.path.join(here, 'scripts', 'unicode-%s-assigned.txt' % UNICODE)
 HEADER = ("// Made by scripts/romanize-tables.py from the decompositions of Unicode %s; do not edit."
-          % unicodedata.unidata_version)
+          % UNICODE)
+
+
+def version(v):
+    return tuple(int(x) for x in v.split('.'))
+
+
+def write_assigned():
+    """The code points Unicode UNICODE assigns, as runs, from a Python whose
+    unicodedata is that very version."""
+    if unicodedata.unidata_version != UNICODE:
+        sys.exit('romanize-tables.py: --assigned needs a Python on Unicode %s (3.11); this one has %s'
+                 % (UNICODE, unicodedata.unidata_version))
+    runs, start = [], None
+    for cp in range(0x110001):
+        assigned = cp <= 0x10FFFF and unicodedata.category(chr(cp)) != 'Cn'
+        if assigned and start is None:
+            start = cp
+        elif not assigned and start is not None:
+            runs.append((start, cp - 1))
+            start = None
+    with open(ASSIGNED, 'w', encoding='ascii', newline='\n') as f:
+        f.write('# The code points Unicode %s assigns, first and last of each run, in hex:\n' % UNICODE)
+        f.write('# written by scripts/romanize-tables.py --assigned.\n')
+        for first, last in runs:
+            f.write('%04X %04X\n' % (first, last))
+
+
+def read_assigned():
+    runs = []
+    with open(ASSIGNED, encoding='ascii') as f:
+        for line in f:
+            if not line.startswith('#'):
+                first, last = line.split()
+                runs.append((int(first, 16), int(last, 16)))
+    assigned = bytearray(0x110000)
+    for first, last in runs:
+        assigned[first:last + 1] = b'\x01' * (last - first + 1)
+    return assigned
+
+
+if version(unicodedata.unidata_version) < version(UNICODE) and '--assigned' not in sys.argv:
+    sys.exit('romanize-tables.py: needs a Python on Unicode %s or later (3.11 on); this one has %s'
+             % (UNICODE, unicodedata.unidata_version))
+IN_UNICODE = read_assigned() if os.path.exists(ASSIGNED) and '--assigned' not in sys.argv else None
+
+
+def known(cp):
+    """Whether the code point is assigned in Unicode UNICODE."""
+    return cp <= 0x10FFFF and IN_UNICODE[cp] == 1
 
 
 def latin():
     for lo, hi in ((0x00C0, 0x0250), (0x1E00, 0x1F00)):
         for cp in range(lo, hi):
             ch = chr(cp)
-            if not unicodedata.category(ch).startswith('L'):
+            if not known(cp) or not unicodedata.category(ch).startswith('L'):
                 continue
             out = SPELLED.get(ch)
             if out is None:
@@ -130,7 +190,7 @@ def greek():
     for lo, hi in ((0x0386, 0x03D0), (0x1F00, 0x2000)):
         for cp in range(lo, hi):
             ch = chr(cp)
-            if not unicodedata.category(ch).startswith('L'):
+            if not known(cp) or not unicodedata.category(ch).startswith('L'):
                 continue
             d = unicodedata.normalize('NFD', ch)
             base = ord(d[0].lower()) if d[0].isupper() else ord(d[0])
@@ -168,7 +228,7 @@ def unicode_tables():
     decompositions, compositions = [], []
     for lo, hi in COMPOSED_RANGES:
         for cp in range(lo, hi):
-            d = unicodedata.decomposition(chr(cp))
+            d = unicodedata.decomposition(chr(cp)) if known(cp) else ''
             if not d or d.startswith('<'):
                 continue  # none, or only a compatibility decomposition
             parts = [int(x, 16) for x in d.split()]
@@ -179,10 +239,11 @@ def unicode_tables():
                     unicodedata.normalize('NFC', chr(parts[0]) + chr(parts[1])) == chr(cp):
                 compositions.append((parts[0], parts[1], cp))
     compositions.sort()
-    classes = [(cp, unicodedata.combining(chr(cp))) for cp in range(0x10000) if unicodedata.combining(chr(cp))]
+    classes = [(cp, unicodedata.combining(chr(cp))) for cp in range(0x10000)
+               if known(cp) and unicodedata.combining(chr(cp))]
     marks, start = [], None
     for cp in range(0x110001):
-        is_mark = cp <= 0x10FFFF and unicodedata.category(chr(cp)).startswith('M')
+        is_mark = known(cp) and unicodedata.category(chr(cp)).startswith('M')
         if is_mark and start is None:
             start = cp
         elif not is_mark and start is not None:
@@ -214,7 +275,14 @@ def c_table(comment, row_type, fields, name, rows):
 
 
 def main():
+    if '--assigned' in sys.argv:
+        write_assigned()
+        return
+    if IN_UNICODE is None:
+        sys.exit('romanize-tables.py: %s is missing; write it with --assigned under Python 3.11' % ASSIGNED)
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, 'nowplaying', 'romanize')
+    print('romanize-tables.py: Unicode %s (Python %s has Unicode %s; characters assigned later left out)'
+          % (UNICODE, sys.version.split()[0], unicodedata.unidata_version))
     for name, lines in (('latin_tables.inc', latin_tables()), ('greek_tables.inc', greek_tables()),
                         ('unicode_tables.inc', unicode_tables())):
         with open(os.path.join(folder, name), 'w', encoding='ascii', newline='\n') as f:
