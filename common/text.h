@@ -12,9 +12,11 @@
 // as a NUL-terminated pointer that is valid only during the call.
 using text = std::string;
 
-// The most bytes of a title, a tag's text or a line the module passes on:
-// what a caption read into a 256-character buffer with a limit of 255
-// holds, and so what the host has always been given.
+// The most bytes of a title, and of each line @VLC-Check speaks: what a
+// caption read into a 256-character buffer with a limit of 255 holds, and
+// so the most of a title the host has always been given. A tag or an @vlc
+// line is its template with the title in it, so it may be longer: 262 and
+// 280 bytes with the default templates.
 constexpr std::size_t text_limit = 254;
 
 // The template with its first "{title}" replaced by title. Later

@@ -211,8 +211,10 @@ player_window judge_window(window_handle window, const text& win_class, const pl
     if (how == reading::search && w.owned)
         return w;
     w.wide = window_caption(window);
-    if (how == reading::survey)
+    if (how == reading::survey) {
         w.caption = to_ansi_text(w.wide);
+        w.window_class = text(cls.view());
+    }
     if (w.class_ok && !w.owned) {
         w.naming = name_in_caption(w.wide, names);
         // VLC's own names apply to a window of VLC's program: its program

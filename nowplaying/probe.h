@@ -88,6 +88,7 @@ struct player_window {
     bool owned = false;          // it has an owner window: a dialog, which stays above its main window
     std::u16string wide;         // its caption, whole, as the window system stores it (when read)
     text caption;                // the same in the ANSI code page, as the ANSI read gives it (the survey's only)
+    text window_class;           // its class (the survey's only)
     bool program_read = false;   // whether its program was asked for
     text program;                // its process's program file ("vlc.exe"); empty when unknown
     caption_naming naming;       // how its caption names the player (class_ok and not owned)

@@ -54,7 +54,7 @@ bool survey_window(window_handle window, void* context)
     s->choice.offer(w);  // the choice the search makes, over the same windows
     met m;
     const text program = w.program_read ? w.program : window_program(window);
-    m.look = {window, program, text(window_class(window).view()), {}, window_look::not_main_window, {}, {}, {}};
+    m.look = {window, program, w.window_class, {}, window_look::not_main_window, {}, {}, {}};
     m.vlc = is_vlc_program(m.look.program);
     m.other = !m.look.program.empty() && !m.vlc;
     m.qualifies = w.qualifies();

@@ -18,7 +18,7 @@ struct window_look {
         plays,              // the search finds it, VLC's (or a program that cannot be known), and it plays `title`
         plays_unknown_name, // the same, VLC's, found by its last " - ": its `name` is none the module knows
         nothing_plays,      // the search finds it, and its caption is a name alone
-        empty_title,        // the search finds it, and its title before " - " and the name is empty
+        empty_title,        // the search finds it, and its title, as the tag would show it, is empty
         idle_above_playing, // the search finds it idle, and a VLC behind it plays
         other_by_class,     // the search finds it, but it is another program's; a VLC name lets it in
         other_by_name,      // the search finds it, another program's, let in by a name that is not VLC's

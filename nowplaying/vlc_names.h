@@ -1,7 +1,7 @@
 // What the module itself knows of VLC: every name VLC gives itself and the
 // titles of VLC's own windows, in every language it ships
-// (vlc_tables.inc, made by scripts/vlc-tables.py), and the name of its
-// program file.
+// (vlc_tables.inc, made by scripts/vlc-tables.py), its main window's
+// classes, and the name of its program file.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +10,10 @@
 // The classes VLC's main window has, as a class pattern (WinClass): QWidget
 // in VLC 2, Qt5QWindowIcon or a versioned one (Qt5152QWindowIcon) in VLC 3
 // and Qt 6's in VLC 4, Qt*QWindowOwnDCIcon where Qt draws with OpenGL, and
-// SkinWindowClass with skins. The release's settings file gives it as its
-// WinClass (scripts/sample-settings.sh takes it from here).
+// SkinWindowClass with skins. They qualify a window of VLC's program
+// whatever WinClass says (judge_window); the release's settings file gives
+// them as its WinClass too, for a window whose program Windows does not
+// tell (scripts/sample-settings.sh takes them from here).
 constexpr std::string_view vlc_window_classes = "QWidget|Qt*QWindowIcon|Qt*QWindowOwnDCIcon|SkinWindowClass";
 
 // Whether a name is one VLC gives itself, in any language and release.
