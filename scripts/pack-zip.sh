@@ -4,7 +4,9 @@
 # files (Tunecrier.dll stripped, README.txt, ROVIriv.ini), in that fixed
 # order, each with mode 644 and the source's date (scripts/source-date.sh:
 # the commit's, from a clone or a `git archive` tree alike), and no extra
-# attributes (no owner, no Unix times).
+# attributes (no owner, no Unix times). The guide gets Windows' line ends,
+# CR LF, which every Notepad breaks lines at (before Windows 10 1809 it
+# breaks at no other); the sample settings file is written with them.
 #   scripts/pack-zip.sh BUILD_DIR ZIP_FILE
 set -euo pipefail
 if (($# != 2)); then
@@ -21,6 +23,7 @@ trap 'rm -rf "$stage"' EXIT
 # gives it one: 0, as the linker leaves it.
 SOURCE_DATE_EPOCH=0 cmake --install "$build" --prefix "$stage" --strip >/dev/null
 files=(Tunecrier.dll README.txt ROVIriv.ini)
+sed -i 's/\r*$/\r/' "$stage/README.txt"
 for f in "${files[@]}"; do
   chmod 644 "$stage/$f"
   touch -d "@$epoch" "$stage/$f"

@@ -59,6 +59,14 @@ list(SORT held)
 if(NOT held STREQUAL "README.txt;ROVIriv.ini;Tunecrier.dll")
   message(FATAL_ERROR "the zip holds [${held}], want README.txt, ROVIriv.ini, Tunecrier.dll")
 endif()
+# Every text file with Windows' line ends, for every Notepad.
+execute_process(COMMAND bash ${SOURCE_DIR}/tests/package/line-ends.sh ${work}/unpacked/README.txt
+                        ${work}/unpacked/ROVIriv.ini
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+message("${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "a text file of the zip has a line without CR LF")
+endif()
 
 # No build time: every time stamp of the PE file (its header, its export
 # and resource directories) is 0. No build folder: neither the source
