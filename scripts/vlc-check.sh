@@ -11,9 +11,14 @@
 #  - prints a table and exits non-zero on a mismatch.
 # Run it as root: it installs Debian's vlc, vlc-l10n and vlc-plugin-qt, a
 # virtual display (xvfb, x11-utils, xdotool) and locales-all, saying so
-# first (apt-get remove them to undo), and runs VLC as the user nobody, as
-# VLC refuses root, with a fresh HOME each run. It ends every process it
-# starts by its id, and removes its files.
+# first, and lists every package that brought in (theirs too) in
+# build/vlc-check/installed-packages, with the one command that removes
+# them all. It runs VLC as the user nobody, as VLC refuses root, with a
+# fresh HOME each run, waits for the virtual display to take connections,
+# and for each caption as long as VLC runs (a VLC that exits is started
+# once more, and else its reason is reported); each VLC's error output is
+# kept in build/vlc-check/logs. It ends every process it starts by its
+# id, and removes its other files.
 #
 # Not part of scripts/test.sh: it installs a player and takes minutes. Run
 # it when Debian ships a new VLC, and before a release
@@ -26,9 +31,25 @@ if [[ $(id -u) -ne 0 ]]; then
   echo "vlc-check.sh: run it as root: it installs Debian's VLC and runs it as the user nobody" >&2
   exit 1
 fi
+started=$(date +%s)
 # The player, a virtual display to show it on and every locale, beside
-# what the build needs.
+# what the build needs. Every package this brings in is listed, with those
+# of earlier runs, so that one command removes them all.
+keep=build/vlc-check
+mkdir -p "$keep"
+installed() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}:${Architecture}\n' | awk '$1 == "ii" { print $2 }' | sort; }
+installed >"$keep/before"
 scripts/setup.sh vlc vlc-l10n vlc-plugin-qt xvfb x11-utils xdotool locales-all
+installed | comm -13 "$keep/before" - >"$keep/new"
+touch "$keep/installed-packages"
+sort -u "$keep/installed-packages" "$keep/new" -o "$keep/installed-packages"
+rm -f "$keep/before" "$keep/new"
+undo() {
+  [[ -s $keep/installed-packages ]] || return 0
+  echo "vlc-check: to remove the $(wc -l <"$keep/installed-packages") packages its runs installed (see $keep/installed-packages):"
+  echo "  apt-get purge $(tr '\n' ' ' <"$keep/installed-packages")"
+}
+undo >&2
 source scripts/steps.sh
 
 scripts/wine-prefix.sh --check
@@ -73,6 +94,8 @@ tagged_wav() {  # FILE ARTIST TITLE
     printf 'data'; le32 $data; head -c $data /dev/zero | tr '\0' '\200'
   } >"$1"
 }
+rm -rf "$keep/logs"
+mkdir -p "$keep/logs"
 tagged_wav "$work/song.wav" Artist Title
 chmod 644 "$work/song.wav"
 song_title="Artist - Title"
@@ -82,10 +105,19 @@ for ((display = 90; display < 200; display++)); do
   [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] || break
 done
 step "starting a virtual display :$display"
-Xvfb ":$display" -ac -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
+Xvfb ":$display" -ac -nolisten tcp -screen 0 1024x768x24 >"$keep/logs/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY=:$display
-for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.2; done
+# Until the display takes connections: a VLC started before dies at once
+# ("could not connect to display").
+for ((i = 0; ; i++)); do
+  xdpyinfo >/dev/null 2>&1 && break
+  if ! kill -0 "$xvfb" 2>/dev/null || ((i >= 300)); then
+    echo "vlc-check: the virtual display :$display did not come up (its log: $keep/logs/xvfb.log)" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
 
 # The caption of a VLC window, exactly, or nothing.
 caption_of() {  # WINDOW
@@ -94,20 +126,23 @@ caption_of() {  # WINDOW
 }
 
 # VLC in a language (its catalogue's folder; "en" for none), playing FILE
-# or idle; prints its main window's caption once it shows the song (or,
-# idle, once it has shown the same caption twice in a row), or what it
-# showed last after 20 s.
-vlc_caption() {  # FOLDER [FILE]
+# or idle, its error output in LOG; prints its main window's caption once
+# it shows the song (or, idle, once it has shown the same caption twice in
+# a row), waiting as long as VLC runs, 90 s at the most. Returns 1, with
+# the caption it showed last, when VLC exited first.
+vlc_run() {  # FOLDER LOG [FILE]
   local home shown= last= window= candidate i
   home=$(mktemp -d -p "$work")
   chown nobody "$home"
   setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all -- \
     env -i HOME="$home" DISPLAY="$DISPLAY" LANG=en_US.UTF-8 LANGUAGE="$1" PATH=/usr/bin:/bin \
-    vlc -I qt --aout=dummy --no-video --no-qt-privacy-ask --qt-name-in-title ${2:+--loop "$2"} \
-    >/dev/null 2>&1 &
+    vlc -I qt --aout=dummy --no-video --no-qt-privacy-ask --qt-name-in-title ${3:+--loop "$3"} \
+    >/dev/null 2>"$2" &
   vlc_pid=$!
-  for ((i = 0; i < 80; i++)); do
+  local exited=0
+  for ((i = 0; i < 360; i++)); do
     sleep 0.25
+    kill -0 "$vlc_pid" 2>/dev/null || { exited=1; break; }
     # VLC's main window is the one of its windows with a caption; Qt may
     # map a helper window without one first.
     if [[ -z $window ]]; then
@@ -117,7 +152,7 @@ vlc_caption() {  # FOLDER [FILE]
       [[ -n $window ]] || continue
     fi
     shown=$(caption_of "$window")
-    if [[ -n ${2:-} ]]; then
+    if [[ -n ${3:-} ]]; then
       [[ $shown == "$song_title - "* ]] && break
     else
       [[ -n $shown && $shown == "$last" ]] && break
@@ -128,6 +163,18 @@ vlc_caption() {  # FOLDER [FILE]
   wait "$vlc_pid" 2>/dev/null || true
   vlc_pid=
   printf '%s\n' "$shown"
+  return $exited
+}
+
+# The same, with VLC started once more where it exited before showing its
+# caption; where it exits again, the caption is why, from its error output.
+vlc_caption() {  # FOLDER STATE [FILE]
+  local log=$keep/logs/$1-$2.log caption
+  caption=$(vlc_run "$1" "$log" ${3:+"$3"}) && { printf '%s\n' "$caption"; return; }
+  echo "vlc-check: VLC in $1 ($2) exited before showing its caption; starting it once more" >&2
+  mv "$log" "$log.first"
+  caption=$(vlc_run "$1" "$log" ${3:+"$3"}) && { printf '%s\n' "$caption"; return; }
+  printf '(VLC exited: %s)\n' "$(grep -v '^$' "$log" | tail -n 1)"
 }
 
 version=$(dpkg-query -W -f='${Version}' vlc | sed 's/-.*//')
@@ -143,34 +190,42 @@ expected_name() {  # LANGUAGE
 }
 # A catalogue's folder, from the table's language.
 folder_of() { case $1 in as_IN) echo as ;; bn_BD) echo bn ;; *) echo "$1" ;; esac; }
-# The locale that gives Wine the language's Windows code page: the
-# language's own, where this machine has one; English (1252) elsewhere.
-# Wine reads the script from the modifier (sr_RS@cyrillic is 1251,
-# bs_BA@latin 1250) and knows no code page for a few languages whose
-# Windows has none but Unicode: those run on UTF-8 (65001), as Hindi does.
-locale_of() {  # LANGUAGE
+# The ANSI code page Windows gives a language (its locale's default,
+# LOCALE_IDEFAULTANSICODEPAGE, as Wine 8's tables give it, but Kazakh's,
+# which Windows gives 1251 and Wine none). A language Windows writes in
+# Unicode alone runs on Windows' UTF-8 (65001), as on a Windows with the
+# "Use Unicode UTF-8" setting; one Windows does not know (ach, an, ie, sm)
+# is written in Latin letters, and runs on 1252.
+windows_code_page() {  # LANGUAGE
   case $1 in
-    el) echo el_GR.utf8; return ;;            # not el_CY, which Wine gives 1252
-    sr) echo sr_RS.UTF-8@cyrillic; return ;;  # VLC's Serbian is Cyrillic
-    bs) echo bs_BA.UTF-8@latin; return ;;
-    az | uz) echo "${1}_${1^^}.UTF-8@latin"; return ;;
-    brx | mai | ks_IN) echo hi_IN; return ;;
+    cs | hr | hu | pl | ro | sk | sl | sq | bs) echo 1250 ;;
+    be | bg | kk | ky | mk | mn | ru | sr | tt | uk) echo 1251 ;;
+    el) echo 1253 ;;
+    az | tr | uz) echo 1254 ;;
+    he) echo 1255 ;;
+    ar | fa | ku_IQ | ug) echo 1256 ;;
+    et | lt | lv) echo 1257 ;;
+    vi) echo 1258 ;;
+    th) echo 874 ;;
+    ja) echo 932 ;;
+    zh_CN) echo 936 ;;
+    ko) echo 949 ;;
+    zh_TW) echo 950 ;;
+    am | am_ET | as_IN | ast | bn_BD | bn_IN | brx | cgg | eo | fur | gu | hi | hy | ka | kab | km | kn | ks_IN | \
+      lg | lo | mai | ml | mr | my | ne | or_IN | pa | ps | sc | si | ta | te) echo 65001 ;;
+    *) echo 1252 ;;
   esac
-  local language=${1%%@*} modifier= base all
-  [[ $1 == *@* ]] && modifier=@${1#*@}
-  [[ $language == ku_IQ ]] && language=ckb_IQ  # Central Kurdish
-  [[ $language == en ]] && language=en_US
-  base=${language%%_*}
-  all=$(locale -a)
-  for pattern in "$language" "${base}_${base^^}" "${base}_[A-Z]*"; do
-    for suffix in ".utf8$modifier" "$modifier"; do
-      local found
-      found=$(grep -xE "$pattern$suffix" <<<"$all" | head -n 1)
-      [[ -n $found && $found == *_* ]] && { echo "$found"; return; }
-    done
-  done
-  echo en_US.utf8
 }
+# A locale from which Wine takes that code page (Wine reads it from LANG).
+locale_of_code_page() {  # CODE_PAGE
+  case $1 in
+    1250) echo cs_CZ.UTF-8 ;; 1251) echo ru_RU.UTF-8 ;; 1253) echo el_GR.UTF-8 ;; 1254) echo tr_TR.UTF-8 ;;
+    1255) echo he_IL.UTF-8 ;; 1256) echo ar_EG.UTF-8 ;; 1257) echo lt_LT.UTF-8 ;; 1258) echo vi_VN.UTF-8 ;;
+    874) echo th_TH.UTF-8 ;; 932) echo ja_JP.UTF-8 ;; 936) echo zh_CN.UTF-8 ;; 949) echo ko_KR.UTF-8 ;;
+    950) echo zh_TW.UTF-8 ;; 65001) echo hi_IN.UTF-8 ;; *) echo en_US.UTF-8 ;;
+  esac
+}
+locale_of() { locale_of_code_page "$(windows_code_page "$1")"; }
 
 if (($#)); then
   languages=("$@")
@@ -183,8 +238,8 @@ for language in "${languages[@]}"; do
   folder=$(folder_of "$language")
   [[ $language == en || -f /usr/share/locale/$folder/LC_MESSAGES/vlc.mo ]] ||
     echo "vlc-check: VLC $version has no catalogue for $language" >&2
-  playing[$language]=$(vlc_caption "$folder" "$work/song.wav")
-  idle[$language]=$(vlc_caption "$folder")
+  playing[$language]=$(vlc_caption "$folder" playing "$work/song.wav")
+  idle[$language]=$(vlc_caption "$folder" idle)
 done
 
 # A caption as a hostsim line holds it: a backslash doubled.
@@ -247,11 +302,15 @@ for language in "${languages[@]}"; do
     verdict=ok
     [[ $caption == "$want_caption" ]] || verdict="MISMATCH: the table has \"$want_caption\""
     [[ $tag == "$want_tag" ]] || verdict="${verdict/#ok/MISMATCH:} the tag should be $want_tag"
+    want_page=$(windows_code_page "$language")
+    [[ ${code_page[$language]} == "$want_page" ]] ||
+      verdict="${verdict/#ok/MISMATCH:} Wine ran code page ${code_page[$language]}, not Windows' $want_page"
     [[ $verdict == ok ]] || mismatches=$((mismatches + 1))
     printf '| %s | %s | "%s" | %s | %s | %s |\n' "$language" "$state" "$caption" \
       "$(readable "$tag" "${code_page[$language]}")" "${code_page[$language]} (${locale_for[$language]})" "$verdict"
   done
 done
 echo
-echo "vlc-check: ${#languages[@]} languages, $mismatches mismatches"
+echo "vlc-check: ${#languages[@]} languages, $mismatches mismatches, in $(($(date +%s) - started)) s"
+undo
 ((mismatches == 0))
