@@ -125,7 +125,7 @@ caption_naming name_in_caption(std::u16string_view caption, const player_names& 
     });
     const ansi_ending end = ansi_ending_of(caption, longest + title_separator.size());
     any_name_in(names.ansi, [&](std::string_view name) {
-        const std::string ending = " - " + std::string(name);
+        const std::string ending = std::string(title_separator.begin(), title_separator.end()) + std::string(name);
         if (end.whole && end.bytes == name) {
             naming.is = caption_naming::idle;
         } else if (end.bytes.size() >= ending.size() &&

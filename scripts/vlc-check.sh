@@ -16,8 +16,8 @@
 # them all. It runs VLC as the user nobody, as VLC refuses root, with a
 # fresh HOME each run, waits for the virtual display to take connections,
 # and for each caption as long as VLC runs (a VLC that exits is started
-# once more, and else its reason is reported); each VLC's error output is
-# kept in build/vlc-check/logs. It ends every process it starts by its
+# again, twice at the most, and else its reason is reported); each VLC's
+# error output is kept in build/vlc-check/logs. It ends every process it starts by its
 # id, and removes its other files.
 #
 # Not part of scripts/test.sh: it installs a player and takes minutes. Run
@@ -108,16 +108,19 @@ step "starting a virtual display :$display"
 Xvfb ":$display" -ac -nolisten tcp -screen 0 1024x768x24 >"$keep/logs/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY=:$display
-# Until the display takes connections: a VLC started before dies at once
-# ("could not connect to display").
-for ((i = 0; ; i++)); do
-  xdpyinfo >/dev/null 2>&1 && break
-  if ! kill -0 "$xvfb" 2>/dev/null || ((i >= 300)); then
-    echo "vlc-check: the virtual display :$display did not come up (its log: $keep/logs/xvfb.log)" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
+# Whether the display takes connections, waiting up to 30 s: a VLC started
+# before it does dies at once ("could not connect to display").
+display_ready() {
+  local i
+  for ((i = 0; i < 300; i++)); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "vlc-check: the virtual display :$display takes no connections (its log: $keep/logs/xvfb.log)" >&2
+  return 1
+}
+display_ready || exit 1
 
 # The caption of a VLC window, exactly, or nothing.
 caption_of() {  # WINDOW
@@ -134,8 +137,12 @@ vlc_run() {  # FOLDER LOG [FILE]
   local home shown= last= window= candidate i
   home=$(mktemp -d -p "$work")
   chown nobody "$home"
+  display_ready || return 1
+  # No session bus: VLC would start dbus-launch, which asks the display
+  # for one, beside VLC's own connection.
   setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all -- \
     env -i HOME="$home" DISPLAY="$DISPLAY" LANG=en_US.UTF-8 LANGUAGE="$1" PATH=/usr/bin:/bin \
+    DBUS_SESSION_BUS_ADDRESS=disabled: \
     vlc -I qt --aout=dummy --no-video --no-qt-privacy-ask --qt-name-in-title ${3:+--loop "$3"} \
     >/dev/null 2>"$2" &
   vlc_pid=$!
@@ -166,14 +173,20 @@ vlc_run() {  # FOLDER LOG [FILE]
   return $exited
 }
 
-# The same, with VLC started once more where it exited before showing its
-# caption; where it exits again, the caption is why, from its error output.
+# The same, with VLC started again where it exited before showing its
+# caption: on a busy machine about one start in 40 fails to connect to the
+# display, which takes connections all the same ("could not connect to
+# display"), so it is started twice more at the most, a second apart.
+# Where it exits every time, the caption is why, from its error output.
 vlc_caption() {  # FOLDER STATE [FILE]
-  local log=$keep/logs/$1-$2.log caption
-  caption=$(vlc_run "$1" "$log" ${3:+"$3"}) && { printf '%s\n' "$caption"; return; }
-  echo "vlc-check: VLC in $1 ($2) exited before showing its caption; starting it once more" >&2
-  mv "$log" "$log.first"
-  caption=$(vlc_run "$1" "$log" ${3:+"$3"}) && { printf '%s\n' "$caption"; return; }
+  local log=$keep/logs/$1-$2.log caption try
+  for try in 1 2 3; do
+    caption=$(vlc_run "$1" "$log" ${3:+"$3"}) && { printf '%s\n' "$caption"; return; }
+    ((try < 3)) || break
+    echo "vlc-check: VLC in $1 ($2) exited before showing its caption; starting it again" >&2
+    mv "$log" "$log.$try"
+    sleep 1
+  done
   printf '(VLC exited: %s)\n' "$(grep -v '^$' "$log" | tail -n 1)"
 }
 
