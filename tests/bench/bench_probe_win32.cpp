@@ -212,20 +212,27 @@ void retitle(const wchar_t* window_class, const std::wstring& starting, const st
 bool hostile_captions(int rounds)
 {
     const std::wstring vlc_start = std::wstring(20, L'c'), chat_start = L"Chat room";
+    // The short title is measured before the hostile ones and after them,
+    // and the two taken together, so that a machine that slows down or
+    // speeds up meanwhile weighs on both sides alike.
     retitle(L"QWidget", vlc_start, caption_of_kind("short"));
-    const costs short_title = measure(rounds);
+    const costs short_before = measure(rounds);
     retitle(L"QWidget", L"A title", caption_of_kind("dashes"));
     const costs dashes = measure(rounds);
     retitle(L"QWidget", L" - -", caption_of_kind("marks"));
     const costs marks = measure(rounds);
     retitle(L"QWidget", L"a", caption_of_kind("short"));
-    const costs short_chat = measure(rounds);
+    const costs short_after = measure(rounds);
+    const costs short_title = {(short_before.refresh + short_after.refresh) / 2, 0};
+    const costs short_chat = short_after;
     retitle(L"Qt5QWindowIcon", chat_start, caption_of_kind("dashes"));
     const costs dashes_chat = measure(rounds);
+    retitle(L"Qt5QWindowIcon", L" - -", L"Chat room");
+    const costs short_chat_after = measure(rounds);
     if (short_title.refresh <= 0 || short_chat.check <= 0)
         return false;
     const double to_dashes = dashes.refresh / short_title.refresh, to_marks = marks.refresh / short_title.refresh,
-                 to_chat = dashes_chat.check / short_chat.check;
+                 to_chat = dashes_chat.check / ((short_chat.check + short_chat_after.check) / 2);
     std::printf("| refresh, VLC's caption a 20-letter title | %.1f us |\n", short_title.refresh);
     std::printf("| refresh, VLC's caption 8,192 units of \" -\" / 20-letter title (at most 1.25) | %.2f |\n", to_dashes);
     std::printf("| refresh, a letter and 8,000 marks, Romanize on / 20-letter title (at most 1.25) | %.2f |\n", to_marks);
@@ -327,7 +334,7 @@ int main(int argc, char** argv)
         std::printf("| @VLC-Check / refresh, %s (median of %d rounds) | %.2f |\n", setting.name, rounds,
                     median(check_to_refresh));
     }
-    within = hostile_captions(rounds / 2) && within;
+    within = hostile_captions(rounds) && within;
     end_child(windows);
     end_child(chat_windows);
     DeleteFileA(vlc.c_str());
