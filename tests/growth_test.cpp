@@ -1,7 +1,31 @@
-// A long session costs the host no memory: 100,000 refreshes of a playing
-// title leave the process holding what it held after the first thousand.
+// A long session costs the host no memory: refreshes of a playing title
+// leave the process holding what it held after the first thousand.
 #include "tests/system.h"
 #include "tests/module_fixture.h"
+
+namespace {
+
+// Memory after `cycles` timed refreshes, measured after a first thousand.
+struct growth_of {
+    std::size_t before, after;
+};
+
+growth_of after_refreshes(int cycles)
+{
+    auto refresh = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            on_client(6, 6000);
+            if (i % 1000 == 999)
+                standin_clear_calls();  // the stand-in's own record of the calls
+        }
+    };
+    refresh(1000);
+    const std::size_t before = memory_in_use();
+    refresh(cycles);
+    return {before, memory_in_use()};
+}
+
+}  // namespace
 
 using growth = module_fixture;
 
@@ -11,18 +35,8 @@ TEST_F(growth, refresh_cycles_hold_no_more_memory)
                          " - VLC media player");
     load();
     enable();
-    auto cycles = [](int n) {
-        for (int i = 0; i < n; ++i) {
-            on_client(6, 6000);
-            if (i % 1000 == 999)
-                standin_clear_calls();  // the stand-in's own record of the calls
-        }
-    };
-    cycles(1000);
-    const std::size_t before = memory_in_use();
-    cycles(100000);
-    const std::size_t after = memory_in_use();
-    EXPECT_LE(after, before + 64 * 1024) << "before " << before << " bytes, after " << after;
+    const growth_of g = after_refreshes(100000);
+    EXPECT_LE(g.after, g.before + 64 * 1024) << "before " << g.before << " bytes, after " << g.after;
     EXPECT_EQ(module_state.current_title,
               "A rather long song title that will not fit in a small string");
 }
@@ -39,17 +53,7 @@ TEST_F(growth, refreshes_that_ask_for_programs_hold_no_more_memory)
     ASSERT_NE(desk_open_player("Qt5QWindowIcon", "Chat room", "chat.exe"), 0u);
     load();
     enable();
-    auto cycles = [](int n) {
-        for (int i = 0; i < n; ++i) {
-            on_client(6, 6000);
-            if (i % 1000 == 999)
-                standin_clear_calls();
-        }
-    };
-    cycles(1000);
-    const std::size_t before = memory_in_use();
-    cycles(4000);
-    const std::size_t after = memory_in_use();
-    EXPECT_LE(after, before + 64 * 1024) << "before " << before << " bytes, after " << after;
+    const growth_of g = after_refreshes(4000);
+    EXPECT_LE(g.after, g.before + 64 * 1024) << "before " << g.before << " bytes, after " << g.after;
     EXPECT_EQ(module_state.current_title, "Rather long, Moskva");
 }

@@ -19,18 +19,7 @@
 #include "common/code_page_standin.h"
 #include "nowplaying/desktop_standin.h"
 #include "nowplaying/probe.h"
-
-namespace {
-
-bool ends_between_characters(const text& s)
-{
-    std::size_t i = 0;
-    while (i < s.size())
-        i += character_size(s, i);
-    return i == s.size();
-}
-
-}  // namespace
+#include "tests/fuzz/fuzz_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -15,20 +15,9 @@
 #include "common/code_page_standin.h"
 #include "common/text.h"
 #include "nowplaying/probe.h"
+#include "tests/fuzz/fuzz_text.h"
 #include "nowplaying/romanize/compose.h"
 #include "nowplaying/window_list.h"
-
-namespace {
-
-bool ends_between_characters(const text& s)
-{
-    std::size_t i = 0;
-    while (i < s.size())
-        i += character_size(s, i);
-    return i == s.size();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
