@@ -60,6 +60,12 @@ char32_t composite(char32_t first, char32_t second)
 
 bool is_combining_mark(char32_t c)
 {
+    // Nothing below U+0300 is a mark, and the Combining Diacritical Marks
+    // (U+0300 to U+036F) all are: the marks titles carry most, at once.
+    if (c < 0x0300)
+        return false;
+    if (c <= 0x036F)
+        return true;
     const auto* end = std::end(combining_marks);
     const auto* run = std::upper_bound(std::begin(combining_marks), end, c,
                                        [](char32_t code, const mark_run& r) { return code < r.first; });

@@ -1,7 +1,7 @@
 // What the module's own work costs, natively: the title cut as the module
 // makes it (the caption's naming and the title) and the template, against
-// a std::regex doing the same, and a tick below the threshold, which must
-// not allocate.
+// a std::regex doing the same; the title of hostile captions; and a tick
+// below the threshold, which must not allocate.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -51,6 +51,36 @@ void title_and_template(benchmark::State& state)
     }
 }
 BENCHMARK(title_and_template)->Arg(20)->Arg(254);
+
+// The title of a caption no window should cost more for, as a window of
+// VLC's program gives it, with Romanize on: the whole read of " -" (0), a
+// letter with 8,000 marks of two classes (1), a 20-letter title (2).
+void hostile_caption(benchmark::State& state)
+{
+    std::u16string caption;
+    if (state.range(0) == 0)
+        for (int i = 0; i < 4096; ++i)
+            caption += u" -";
+    else if (state.range(0) == 1)
+        caption = u"a" + [] {
+            std::u16string marks;
+            for (int i = 0; i < 4000; ++i)
+                marks += u"\u0301\u0323";
+            return marks;
+        }() + u" - VLC media player";
+    else
+        caption = u"A title of twenty le - VLC media player";
+    player_window found;
+    found.wide = caption;
+    for (auto _ : state) {
+        found.naming = name_in_caption(found.wide, "VLC media player");
+        if (found.naming.is == caption_naming::unnamed)
+            found.naming = name_by_vlc_program(found.wide);
+        std::optional<text> title = player_title(found, true);
+        benchmark::DoNotOptimize(title);
+    }
+}
+BENCHMARK(hostile_caption)->Arg(0)->Arg(1)->Arg(2);
 
 // The same work with the pattern compiled for each refresh.
 void regex_baseline(benchmark::State& state)
