@@ -1,5 +1,7 @@
 #include "tools/desk/child_process_win32.h"
 
+#include <cstdio>
+
 bool start_child(const std::string& program, const std::string& arguments, child_process& child)
 {
     char exe[MAX_PATH];
@@ -26,8 +28,19 @@ bool start_child(const std::string& program, const std::string& arguments, child
     si.hStdOutput = their_out;
     si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION pi{};
-    const BOOL started = CreateProcessA(nullptr, command_line.data(), nullptr, nullptr, TRUE,
-                                        CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi);
+    // Wine on a loaded machine now and then fails to start a process
+    // (ERROR_INTERNAL_ERROR, 1359) that starts the next time: three tries,
+    // each failure said.
+    BOOL started = FALSE;
+    for (int attempt = 1; attempt <= 3 && !started; ++attempt) {
+        started = CreateProcessA(nullptr, command_line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                                 nullptr, &si, &pi);
+        if (!started && attempt < 3) {
+            std::fprintf(stderr, "child process %s: not started (error %lu), trying again\n", program.c_str(),
+                         GetLastError());
+            Sleep(200);
+        }
+    }
     CloseHandle(their_in);
     CloseHandle(their_out);
     if (!started) {
