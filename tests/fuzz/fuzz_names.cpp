@@ -1,11 +1,11 @@
 // Random Unicode captions against random Unicode name lists, as a Unicode
 // settings file gives them, on each code page the stand-in models, with
 // Romanize on and off. Whatever the caption: the title is at most 254
-// bytes, holds no control byte once made printable (as the tag and the
-// line show it), and ends between two characters of the code page (UTF-8
-// too). A caption that ends in " - " and a listed name is found and has a
-// title. In a window of VLC's program, a caption that holds " - " is found
-// too, whatever the list names.
+// bytes, holds no control byte, and ends between two characters of the
+// code page (UTF-8 too). A caption that ends in " - " and a listed name,
+// and that the read takes whole, is found and has a title. In a window of VLC's program, a caption that
+// holds " - " and that the read takes whole is found too, whatever the
+// list names.
 //
 // Input: one byte of choices, then UTF-16LE units: the name list, a unit
 // 0xFFFF, the caption's start; the listed name that ends the caption, and
@@ -18,6 +18,7 @@
 #include "common/code_page.h"
 #include "common/code_page_standin.h"
 #include "nowplaying/desktop_standin.h"
+#include "nowplaying/window_list.h"
 #include "nowplaying/probe.h"
 #include "tests/fuzz/fuzz_text.h"
 
@@ -48,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool ends_in_a_name = !listed.empty() && (choices & 8);
     const std::u16string caption =
         ends_in_a_name ? start + u" - " + std::u16string(listed[(choices >> 4) % listed.size()]) : start;
+    // What the read takes of it: a caption longer than the read lost its
+    // end, and the name with it.
+    const bool read_whole = caption.size() <= caption_read_limit;
 
     const bool vlcs_program = data[0] & 0x80;
     const window_handle w = standin_desktop_open("QWidget", "");
@@ -57,18 +61,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const text ansi_names = to_ansi_text(names);
     const player_names both(ansi_names, names);
     const player_window found = find_player_window("QWidget", both);
-    if (ends_in_a_name && found.window != w)
+    if (ends_in_a_name && read_whole && found.window != w)
         std::abort();
     // A caption that is itself a listed name is an idle player, title or not.
     bool caption_is_a_name = false;
     for (const std::u16string_view name : listed)
         caption_is_a_name = caption_is_a_name || name == caption;
-    if (vlcs_program && caption.find(u" - ") != std::u16string::npos && !caption_is_a_name &&
-        (found.window != w || found.naming.is != caption_naming::titled))
+    // In VLC's program, a caption the read takes whole (a caption that fills
+    // it lost its end, VLC's name with it) is found by its last " - ".
+    if (vlcs_program && caption.size() < caption_read_limit && caption.find(u" - ") != std::u16string::npos &&
+        !caption_is_a_name && (found.window != w || found.naming.is != caption_naming::titled))
         std::abort();
     if (found.window != 0) {
         const std::optional<text> title = player_title(found, romanize);
-        if (ends_in_a_name && !title && !caption_is_a_name)
+        if (ends_in_a_name && read_whole && !title && !caption_is_a_name)
             std::abort();
         if (title) {
             if (title->size() > 254 || !ends_between_characters(*title))
