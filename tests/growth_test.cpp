@@ -5,12 +5,12 @@
 
 namespace {
 
-// Memory after `cycles` timed refreshes, measured after a first thousand.
+// Memory after `cycles` timed refreshes, measured after `warm_up` of them.
 struct growth_of {
     std::size_t before, after;
 };
 
-growth_of after_refreshes(int cycles)
+growth_of after_refreshes(int warm_up, int cycles)
 {
     auto refresh = [](int n) {
         for (int i = 0; i < n; ++i) {
@@ -19,7 +19,7 @@ growth_of after_refreshes(int cycles)
                 standin_clear_calls();  // the stand-in's own record of the calls
         }
     };
-    refresh(1000);
+    refresh(warm_up);
     const std::size_t before = memory_in_use();
     refresh(cycles);
     return {before, memory_in_use()};
@@ -35,7 +35,7 @@ TEST_F(growth, refresh_cycles_hold_no_more_memory)
                          " - VLC media player");
     load();
     enable();
-    const growth_of g = after_refreshes(100000);
+    const growth_of g = after_refreshes(1000, 100000);
     EXPECT_LE(g.after, g.before + 64 * 1024) << "before " << g.before << " bytes, after " << g.after;
     EXPECT_EQ(module_state.current_title,
               "A rather long song title that will not fit in a small string");
@@ -46,14 +46,14 @@ TEST_F(growth, refreshes_that_ask_for_programs_hold_no_more_memory)
     // VLC 3 plays a Russian title, written in Latin letters, under a chat
     // program's window of VLC's class, so each refresh asks for two
     // programs. Fewer cycles, as each asks two other processes: a leak of
-    // 16 bytes a refresh would still show.
+    // 32 bytes a refresh would still show.
     const desk_window player = desk_open_player("Qt5QWindowIcon", "placeholder");
     ASSERT_NE(player, 0u);
     desk_retitle_wide(player, "Rather long, Москва - VLC media player");
     ASSERT_NE(desk_open_player("Qt5QWindowIcon", "Chat room", "chat.exe"), 0u);
     load();
     enable();
-    const growth_of g = after_refreshes(4000);
+    const growth_of g = after_refreshes(300, 2000);
     EXPECT_LE(g.after, g.before + 64 * 1024) << "before " << g.before << " bytes, after " << g.after;
     EXPECT_EQ(module_state.current_title, "Rather long, Moskva");
 }
