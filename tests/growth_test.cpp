@@ -15,8 +15,10 @@ growth_of after_refreshes(int warm_up, int cycles)
     auto refresh = [](int n) {
         for (int i = 0; i < n; ++i) {
             on_client(6, 6000);
-            if (i % 1000 == 999)
-                standin_clear_calls();  // the stand-in's own record of the calls
+            // The stand-in's own record of the calls, emptied often enough
+            // that it stays well inside what the warm-up made it hold.
+            if (i % 100 == 99)
+                standin_clear_calls();
         }
     };
     refresh(warm_up);
