@@ -58,14 +58,3 @@ std::size_t find_whole(std::string_view s, std::string_view needle, std::size_t 
             return at;
     return std::string_view::npos;
 }
-
-bool ends_whole(std::string_view s, std::string_view needle)
-{
-    if (needle.size() > s.size() || s.substr(s.size() - needle.size()) != needle)
-        return false;
-    // The bytes match: whether a character starts where they do.
-    std::size_t at = 0;
-    while (at < s.size() - needle.size())
-        at += character_size(s, at);
-    return at == s.size() - needle.size();
-}

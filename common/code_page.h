@@ -29,9 +29,6 @@ std::size_t character_size(std::string_view s, std::size_t at);
 // never begins a match.
 std::size_t find_whole(std::string_view s, std::string_view needle, std::size_t from = 0);
 
-// Whether s ends in needle, starting at a character of s.
-bool ends_whole(std::string_view s, std::string_view needle);
-
 // One character (a UTF-16 unit, or a surrogate pair) in the ANSI code
 // page as Windows converts a caption: its own bytes when the code page
 // holds it (held = true), else a look-alike or "?" (held = false).

@@ -203,7 +203,7 @@ player_window judge_window(window_handle window, const text& win_class, const pl
     if (!w.class_ok && class_matches(vlc_window_classes, cls.view())) {
         w.program = window_program(window);
         w.program_read = true;
-        w.class_ok = w.class_by_vlc = is_vlc_program(w.program);
+        w.class_ok = is_vlc_program(w.program);
     }
     if (how == reading::search && !w.class_ok)
         return w;

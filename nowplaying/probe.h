@@ -84,7 +84,6 @@ caption_naming name_by_vlc_program(std::u16string_view caption);
 struct player_window {
     window_handle window = 0;    // 0: no window
     bool class_ok = false;       // its class qualifies: under the class pattern, or as VLC's in VLC's program
-    bool class_by_vlc = false;   // let in as VLC's main window class in VLC's program, not by the pattern
     bool owned = false;          // it has an owner window: a dialog, which stays above its main window
     std::u16string wide;         // its caption, whole, as the window system stores it (when read)
     text caption;                // the same in the ANSI code page, as the ANSI read gives it (the survey's only)
