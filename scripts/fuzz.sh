@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs each libFuzzer target for a bounded time (seconds, default 20) under
 # AddressSanitizer and UndefinedBehaviorSanitizer, starting from the seeds in
-# tests/fuzz/corpus, as many at once as the machine has cores. Inputs run
+# tests/fuzz/corpus, as many at once as the machine has cores (or AT_ONCE:
+# scripts/test.sh runs them one at a time beside the tests under Wine). Inputs run
 # up to 20,000 bytes, more than the whole caption the module reads (8,192
 # UTF-16 units), and an input that takes more than 2 s is a finding: the
 # work on a caption is bounded. A finding fails the run and leaves its
@@ -9,11 +10,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
-if [[ ! $seconds =~ ^[0-9]+$ ]] || ((10#$seconds == 0)); then
-  echo "usage: scripts/fuzz.sh [SECONDS]: each target's time, a whole number of seconds above 0 (default 20)" >&2
+at_once=${2:-$(nproc)}
+if (($# > 2)) || [[ ! $seconds =~ ^[0-9]+$ || ! $at_once =~ ^[0-9]+$ ]] || ((10#$seconds == 0 || 10#$at_once == 0)); then
+  echo "usage: scripts/fuzz.sh [SECONDS [AT_ONCE]]: each target's time, a whole number of seconds above 0 (default 20), and how many targets run at once (default: one for each core)" >&2
   exit 2
 fi
 seconds=$((10#$seconds))
+at_once=$((10#$at_once))
 scripts/setup.sh
 source scripts/steps.sh
 step "building the fuzz targets"
@@ -36,10 +39,9 @@ fuzz_one() {
   fi
 }
 
-# The targets, as many at a time as there are cores; each batch is waited
+# The targets, AT_ONCE at a time; each batch is waited
 # for as a whole, so Ctrl-C stops it (see run in steps.sh).
 batch() { for t in "$@"; do fuzz_one "$t" & done; wait; }
-at_once=$(nproc)
 for ((i = 0; i < ${#targets[@]}; i += at_once)); do
   step "fuzzing ${targets[*]:i:at_once} for $seconds s"
   run batch "${targets[@]:i:at_once}"
