@@ -4,8 +4,8 @@
 # and clean-up, and each fuzz target for a bounded time.
 #
 # The scripts' test, which mostly waits on Wine in prefixes of its own, and
-# the fuzzers, one at a time and yielding the processor (nice), run beside
-# the tests; their lines are printed when they are done.
+# the fuzzers, built and then run one at a time, yielding the processor
+# (nice), run beside the tests; their lines are printed when they are done.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -13,7 +13,7 @@ source scripts/steps.sh
 scripts/wine-prefix.sh --check   # a prefix the scripts cannot use is refused before any build
 
 presets=(native native-asan win32 win64)
-for p in "${presets[@]}" fuzz; do
+for p in "${presets[@]}"; do
   step "building $p"
   cmake --preset "$p" >/dev/null
   run cmake --build --preset "$p" -j "$(nproc)"
@@ -24,9 +24,9 @@ status=0
 step "checking, beside the other tests, that the scripts recover and touch only what they made"
 tests/scripts_test.sh >build/scripts-test.out 2>&1 &
 scripts_beside=$!
-# The tests under Wine leave a core idle most of the time: the fuzzers,
-# 20 s each, take it.
-step "fuzzing, beside the other tests, one target at a time"
+# The tests under Wine leave a core idle most of the time: the fuzzers'
+# build, and then the fuzzers, 20 s each, take it.
+step "building the fuzz targets and fuzzing, beside the other tests, one target at a time"
 nice -n 10 scripts/fuzz.sh 20 1 >build/fuzz-beside.out 2>&1 &
 fuzz_beside=$!
 trap 'kill -TERM $(process_tree "$scripts_beside") $(process_tree "$fuzz_beside") 2>/dev/null; stop_running' INT TERM
