@@ -43,9 +43,9 @@ TEST(version_resource, says_its_version)
     EXPECT_EQ(fixed->dwFileVersionLS, 0x00000000u);
     EXPECT_EQ(fixed->dwProductVersionMS, 0x00010003u);
     EXPECT_EQ(fixed->dwProductVersionLS, 0x00000000u);
-    EXPECT_EQ(fixed->dwFileFlags & VS_FF_PRERELEASE, static_cast<DWORD>(VS_FF_PRERELEASE)) << "a build between releases";
+    EXPECT_EQ(fixed->dwFileFlags & VS_FF_PRERELEASE, 0u) << "a release";
     EXPECT_EQ(string_value(info, "ProductName"), "Tunecrier");
-    EXPECT_EQ(string_value(info, "FileVersion"), "1.3.0-dev");
-    EXPECT_EQ(string_value(info, "ProductVersion"), "1.3.0-dev");
+    EXPECT_EQ(string_value(info, "FileVersion"), "1.3.0");
+    EXPECT_EQ(string_value(info, "ProductVersion"), "1.3.0");
     EXPECT_NE(string_value(info, "FileDescription"), "<absent>");
 }
