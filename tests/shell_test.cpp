@@ -4,7 +4,7 @@
 using shell = module_fixture;
 
 const lines about_lines = {
-    "speak: Tunecrier V1.3.0",
+    "speak: Tunecrier V1.4.0-dev",
     "speak: Tunecrier: now playing from VLC, written by the Tunecrier team.",
     "speak: [VLC] <a href=\"https://tunecrier.invalid/support\">Support Website</a>",
     "speak: Commands: @VLC-AutoEnable, @VLC-Reload, @VLC-Check, @vlc",

@@ -39,13 +39,13 @@ TEST(version_resource, says_its_version)
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT fixed_size = 0;
     ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &fixed_size));
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010003u);
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010004u);
     EXPECT_EQ(fixed->dwFileVersionLS, 0x00000000u);
-    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010003u);
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010004u);
     EXPECT_EQ(fixed->dwProductVersionLS, 0x00000000u);
-    EXPECT_EQ(fixed->dwFileFlags & VS_FF_PRERELEASE, 0u) << "a release";
+    EXPECT_EQ(fixed->dwFileFlags & VS_FF_PRERELEASE, static_cast<DWORD>(VS_FF_PRERELEASE)) << "a build between releases";
     EXPECT_EQ(string_value(info, "ProductName"), "Tunecrier");
-    EXPECT_EQ(string_value(info, "FileVersion"), "1.3.0");
-    EXPECT_EQ(string_value(info, "ProductVersion"), "1.3.0");
+    EXPECT_EQ(string_value(info, "FileVersion"), "1.4.0-dev");
+    EXPECT_EQ(string_value(info, "ProductVersion"), "1.4.0-dev");
     EXPECT_NE(string_value(info, "FileDescription"), "<absent>");
 }
