@@ -105,6 +105,7 @@ TEST_F(vlc_found, by_each_of_its_classes_in_each_language_whatever_the_settings_
                 SCOPED_TRACE(std::string(k.name) + ", " + window_class + ", " + l.name);
                 EXPECT_EQ(play(player, k, l.title + u" - " + l.vlc_name),
                           sent(":is now playing <i>" + l.shown + "</i>#SM"));
+                EXPECT_EQ(module_state.current_title, l.shown);
                 every_language = every_language && module_state.current_title == l.shown;
                 EXPECT_EQ(play(player, k, l.vlc_name), nothing) << "VLC's name alone: idle";
             }
