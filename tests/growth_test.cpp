@@ -48,7 +48,7 @@ TEST_F(growth, refreshes_that_ask_for_programs_hold_no_more_memory)
     // VLC 3 plays a Russian title, written in Latin letters, under a chat
     // program's window of VLC's class, so each refresh asks for two
     // programs. Fewer cycles, as each asks two other processes: a leak of
-    // 32 bytes a refresh would still show.
+    // more than 32 bytes a refresh would still show.
     const desk_window player = desk_open_player("Qt5QWindowIcon", "placeholder");
     ASSERT_NE(player, 0u);
     desk_retitle_wide(player, "Rather long, Москва - VLC media player");

@@ -3,9 +3,9 @@
 // Romanize on and off. Whatever the caption: the title is at most 254
 // bytes, holds no control byte, and ends between two characters of the
 // code page (UTF-8 too). A caption that ends in " - " and a listed name,
-// and that the read takes whole, is found and has a title. In a window of VLC's program, a caption that
-// holds " - " and that the read takes whole is found too, whatever the
-// list names.
+// and that the read takes whole, is found and has a title. In a window of
+// VLC's program, a caption that holds " - " and does not fill the read is
+// found too, whatever the list names.
 //
 // Input: one byte of choices, then UTF-16LE units: the name list, a unit
 // 0xFFFF, the caption's start; the listed name that ends the caption, and
@@ -18,8 +18,8 @@
 #include "common/code_page.h"
 #include "common/code_page_standin.h"
 #include "nowplaying/desktop_standin.h"
-#include "nowplaying/window_list.h"
 #include "nowplaying/probe.h"
+#include "nowplaying/window_list.h"
 #include "tests/fuzz/fuzz_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -50,8 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string caption =
         ends_in_a_name ? start + u" - " + std::u16string(listed[(choices >> 4) % listed.size()]) : start;
     // What the read takes of it: a caption longer than the read lost its
-    // end, and the name with it.
+    // end, and the name with it; one that fills the read may have, so the
+    // last " - " says nothing of it.
     const bool read_whole = caption.size() <= caption_read_limit;
+    const bool fills_the_read = caption.size() >= caption_read_limit;
 
     const bool vlcs_program = data[0] & 0x80;
     const window_handle w = standin_desktop_open("QWidget", "");
@@ -67,9 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool caption_is_a_name = false;
     for (const std::u16string_view name : listed)
         caption_is_a_name = caption_is_a_name || name == caption;
-    // In VLC's program, a caption the read takes whole (a caption that fills
-    // it lost its end, VLC's name with it) is found by its last " - ".
-    if (vlcs_program && caption.size() < caption_read_limit && caption.find(u" - ") != std::u16string::npos &&
+    // In VLC's program, a caption that does not fill the read is found by
+    // its last " - ".
+    if (vlcs_program && !fills_the_read && caption.find(u" - ") != std::u16string::npos &&
         !caption_is_a_name && (found.window != w || found.naming.is != caption_naming::titled))
         std::abort();
     if (found.window != 0) {

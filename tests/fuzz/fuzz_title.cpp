@@ -15,9 +15,9 @@
 #include "common/code_page_standin.h"
 #include "common/text.h"
 #include "nowplaying/probe.h"
-#include "tests/fuzz/fuzz_text.h"
 #include "nowplaying/romanize/compose.h"
 #include "nowplaying/window_list.h"
+#include "tests/fuzz/fuzz_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
